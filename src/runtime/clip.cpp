@@ -1,0 +1,141 @@
+#include "runtime/clip.h"
+
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+Clip::Clip(Runtime* rt, const ClipDef* def) : DisplayObject(rt), def_(def) {
+    if (def->mouseEnabled) mouseEnabled = *def->mouseEnabled;
+    if (def->mouseChildren) mouseChildren = *def->mouseChildren;
+    if (def->buttonMode) buttonMode = *def->buttonMode;
+}
+
+std::string Clip::currentLabel() const {
+    std::string label;
+    for (const auto& [f, l] : def_->labels)
+        if (f <= frame_) label = l;
+    return label;
+}
+
+void Clip::construct() {
+    frame_ = 1;
+    applyLook();
+    constructed_ = reconcile(0, 1);
+}
+
+void Clip::applyLook() {
+    if (const Look* l = def_->lookAt(frame_)) look = *l;
+    else if (def_->width > 0 || def_->height > 0) look = Look{Rect{0, 0, def_->width, def_->height}};
+    else look.reset();
+}
+
+std::vector<std::shared_ptr<DisplayObject>> Clip::reconcile(int from, int to) {
+    std::vector<std::shared_ptr<DisplayObject>> created;
+    const auto& kids = def_->children;
+    for (int i = 0; i < static_cast<int>(kids.size()); ++i) {
+        const ChildDef& cd = kids[i];
+        bool was = from >= 1 && cd.spans(from), now = cd.spans(to);
+        if (was && !now) {
+            for (const auto& c : children())
+                if (c->timelineParent == this && c->timelineIndex == i) {
+                    auto keep = c;
+                    keep->destroy();
+                    break;
+                }
+        } else if (!was && now) {
+            auto obj = runtime_->createChild(cd);
+            if (!obj) continue;
+            obj->timelineParent = this;
+            obj->timelineIndex = i;
+            // Declared depth: below every child declared later and below children added by scripts.
+            int at = numChildren();
+            for (int k = 0; k < numChildren(); ++k) {
+                const auto& c = children()[k];
+                if (c->timelineParent != this || c->timelineIndex > i) {
+                    at = k;
+                    break;
+                }
+            }
+            addChildAt(obj, at);
+            created.push_back(obj);
+        }
+    }
+    return created;
+}
+
+void Clip::enterNew(const std::vector<std::shared_ptr<DisplayObject>>& created) {
+    for (const auto& obj : created) {
+        Clip* c = obj->asClip();
+        if (!c || !c->alive() || c->parent() != this || c->entered_ || c->frame_ != 1) continue;
+        c->enterFirstFrame();
+    }
+}
+
+void Clip::enterFirstFrame() {
+    if (entered_ || !alive()) return;
+    if (!runtime_->enterGoto()) return;
+    entered_ = true;
+    auto self = shared_from_this();
+    auto created = std::move(constructed_);
+    constructed_.clear();
+    runtime_->runScripts(*this, 1);
+    if (alive()) enterNew(created);
+    runtime_->leaveGoto();
+}
+
+void Clip::changeFrame(int frame) {
+    if (!runtime_->enterGoto()) return;
+    auto self = shared_from_this();
+    int old = frame_;
+    frame_ = frame;
+    entered_ = true;
+    // Children made at construction that were never entered count as new on this frame too.
+    auto created = std::move(constructed_);
+    constructed_.clear();
+    auto fresh = reconcile(old, frame);
+    created.insert(created.end(), fresh.begin(), fresh.end());
+    applyLook();
+    runtime_->runScripts(*this, frame);
+    if (alive()) enterNew(created);
+    runtime_->leaveGoto();
+}
+
+bool Clip::validFrame(int frame) const {
+    if (frame >= 1 && frame <= def_->frames) return true;
+    log(LogLevel::Error, "clip '" + def_->className + "' (" + name + "): no frame " + std::to_string(frame));
+    return false;
+}
+
+int Clip::resolve(const std::string& label) const {
+    int f = def_->frameOf(label);
+    if (f == 0) log(LogLevel::Error, "clip '" + def_->className + "' (" + name + "): no label '" + label + "'");
+    return f;
+}
+
+void Clip::gotoAndStop(int frame) {
+    if (!validFrame(frame)) return;
+    playing_ = false;
+    if (frame != frame_ || !entered_) changeFrame(frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    if (!validFrame(frame)) return;
+    playing_ = true;
+    if (frame != frame_ || !entered_) changeFrame(frame);
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+    if (int f = resolve(label)) gotoAndStop(f);
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+    if (int f = resolve(label)) gotoAndPlay(f);
+}
+
+void Clip::advance() {
+    if (!playing_ || def_->frames <= 1) return;
+    changeFrame(frame_ >= def_->frames ? 1 : frame_ + 1);
+}
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+#pragma once
+// The clip library's data: what each clip class looks like and which children its timeline holds.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display_object.h"
+
+namespace rt {
+
+struct FrameLook {
+    int from = 1, to = 1;
+    Look look;
+};
+
+struct ChildDef {
+    enum class Kind { Clip, Text, Shape };
+    std::string name;  // may be empty (an unnamed child)
+    Kind kind = Kind::Shape;
+    std::string className;  // for Kind::Clip
+    int from = 1, to = 1;   // frame span on the parent's timeline
+    float x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    std::optional<bool> mouseEnabled, mouseChildren, buttonMode;
+    Look look;  // for Kind::Shape
+    // Kind::Text
+    std::string text;
+    float width = 100, height = 20;
+    int size = 16;
+    Color color{255, 255, 255, 255};
+    std::string align = "left";
+    bool spans(int frame) const { return frame >= from && frame <= to; }
+};
+
+struct ClipDef {
+    std::string className;
+    std::string file;  // the art file it came from, for messages
+    int frames = 1;
+    float width = 0, height = 0;
+    std::map<int, std::string> labels;
+    std::vector<FrameLook> looks;
+    std::vector<ChildDef> children;
+    std::optional<bool> mouseEnabled, mouseChildren, buttonMode;
+
+    int frameOf(const std::string& label) const {
+        for (const auto& [f, l] : labels)
+            if (l == label) return f;
+        return 0;
+    }
+    const Look* lookAt(int frame) const {
+        const Look* found = nullptr;
+        for (const auto& fl : looks)
+            if (frame >= fl.from && frame <= fl.to) found = &fl.look;
+        return found;
+    }
+};
+
+}  // namespace rt

@@ -1,0 +1,128 @@
+#include "runtime/display_object.h"
+
+#include <algorithm>
+
+#include "runtime/runtime.h"
+
+namespace rt {
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::addChild(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, numChildren()); }
+
+void DisplayObject::addChildAt(const std::shared_ptr<DisplayObject>& child, int index) {
+    if (!child || child.get() == this) return;
+    if (child->parent_) child->parent_->removeChild(child.get());
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+}
+
+void DisplayObject::removeChild(DisplayObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    (*it)->parent_ = nullptr;
+    children_.erase(it);  // may free the child; nothing touches it afterwards
+}
+
+int DisplayObject::childIndex(const DisplayObject* child) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+void DisplayObject::setChildIndex(DisplayObject* child, int index) {
+    int cur = childIndex(child);
+    if (cur < 0) return;
+    auto keep = children_[cur];
+    children_.erase(children_.begin() + cur);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+}
+
+DisplayObject* DisplayObject::child(const std::string& childName) const {
+    for (const auto& c : children_)
+        if (c->name == childName) return c.get();
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::childShared(const std::string& childName) const {
+    for (const auto& c : children_)
+        if (c->name == childName) return c;
+    return nullptr;
+}
+
+bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
+    for (auto* p = other ? other->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+void DisplayObject::markDead() {
+    alive_ = false;
+    if (runtime_) runtime_->objectDestroyed(this);
+    for (auto& c : children_) c->markDead();
+}
+
+void DisplayObject::destroy() {
+    if (!alive_) return;
+    auto self = shared_from_this();  // keep alive until the end of this call
+    if (parent_) parent_->removeChild(this);
+    markDead();
+}
+
+Transform DisplayObject::stageTransform() const {
+    std::vector<const DisplayObject*> chain;
+    for (auto* o = this; o; o = o->parent_) chain.push_back(o);
+    Transform t;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) t = t.then((*it)->x, (*it)->y, (*it)->scaleX, (*it)->scaleY);
+    return t;
+}
+
+Rect DisplayObject::boundsIn(const Transform& t) const {
+    Rect r;
+    if (look) r = t.apply(look->rect);
+    if (auto* tf = const_cast<DisplayObject*>(this)->asText()) r = r.united(t.apply(Rect{0, 0, tf->width, tf->height}));
+    for (const auto& c : children_) r = r.united(c->boundsIn(t.then(c->x, c->y, c->scaleX, c->scaleY)));
+    return r;
+}
+
+Rect DisplayObject::stageBounds() const { return boundsIn(stageTransform()); }
+
+Rect DisplayObject::ownStageRect() const {
+    Transform t = stageTransform();
+    if (auto* tf = const_cast<DisplayObject*>(this)->asText()) return t.apply(Rect{0, 0, tf->width, tf->height});
+    if (look) return t.apply(look->rect);
+    return {};
+}
+
+bool DisplayObject::visibleOnStage() const {
+    const DisplayObject* o = this;
+    for (; o; o = o->parent_) {
+        if (!o->visible) return false;
+        if (runtime_ && o == &runtime_->stage()) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::onStage() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (runtime_ && o == &runtime_->stage()) return true;
+    return false;
+}
+
+int DisplayObject::intField(const std::string& key, int fallback) const {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+    return static_cast<int>(toNumber(it->second, fallback));
+}
+
+bool DisplayObject::boolField(const std::string& key) const {
+    auto it = fields.find(key);
+    if (it == fields.end()) return false;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b;
+    return toNumber(it->second) != 0;
+}
+
+}  // namespace rt

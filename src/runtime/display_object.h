@@ -1,0 +1,121 @@
+#pragma once
+// Display objects: the tree the game is drawn from and that pointer input is hit-tested against.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/event.h"
+#include "runtime/geometry.h"
+#include "runtime/value.h"
+
+namespace rt {
+
+class Runtime;
+class Clip;
+class TextField;
+
+// What an object draws for itself: a rectangle in its own coordinates with fill, outline and caption.
+struct Look {
+    Rect rect{0, 0, 0, 0};
+    std::optional<Color> fill;
+    std::optional<Color> outline;
+    std::string caption;
+    Color captionColor{255, 255, 255, 255};
+    int captionSize = 14;
+};
+
+struct GlowFilter {
+    Color color{255, 255, 0, 255};
+    float blur = 8;
+    float strength = 2;
+};
+
+class DisplayObject : public EventTarget, public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(Runtime* rt) : runtime_(rt) {}
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;
+    float x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;   // can be the target of pointer events
+    bool mouseChildren = true;  // false: this object is the target for everything below it
+    bool buttonMode = false;    // shows the hand cursor
+    bool tabEnabled = true;     // takes keyboard focus
+    std::vector<GlowFilter> filters;
+    std::optional<Look> look;
+    std::map<std::string, Value> fields;  // values scripts attach to an object (num, ind, id, ...)
+
+    Runtime* runtime() const { return runtime_; }
+    bool alive() const { return alive_; }
+    DisplayObject* parent() const { return parent_; }
+    virtual Clip* asClip() { return nullptr; }
+    const Clip* asClipConst() const { return const_cast<DisplayObject*>(this)->asClip(); }
+    virtual TextField* asText() { return nullptr; }
+
+    // Children, bottom first.
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    void addChild(const std::shared_ptr<DisplayObject>& child);
+    void addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
+    // Detaches without destroying (the object keeps its timers and listeners).
+    void removeChild(DisplayObject* child);
+    int childIndex(const DisplayObject* child) const;
+    void setChildIndex(DisplayObject* child, int index);
+    // First child of that name, or null.
+    DisplayObject* child(const std::string& childName) const;
+    std::shared_ptr<DisplayObject> childShared(const std::string& childName) const;
+    bool isAncestorOf(const DisplayObject* other) const;
+
+    // Detaches this object and everything below it, marks them dead and cancels what they own
+    // (timers, tweens, listeners they put elsewhere). Memory goes with the last reference.
+    void destroy();
+
+    // Geometry. Bounds are the own look plus the children, in stage coordinates.
+    Transform stageTransform() const;
+    Rect stageBounds() const;
+    Rect ownStageRect() const;
+    Point localToStage(Point p) const { return stageTransform().apply(p); }
+    Point stageToLocal(Point p) const { return stageTransform().invert(p); }
+    bool touches(const DisplayObject& other) const { return stageBounds().intersects(other.stageBounds()); }
+    // Visible here and through every ancestor up to the stage.
+    bool visibleOnStage() const;
+    bool onStage() const;
+
+    // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
+    Clip* timelineParent = nullptr;
+    int timelineIndex = -1;
+
+    // Field helpers.
+    int intField(const std::string& key, int fallback = 0) const;
+    bool boolField(const std::string& key) const;
+
+protected:
+    Runtime* runtime_;
+
+private:
+    void markDead();
+    Rect boundsIn(const Transform& t) const;
+    DisplayObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    bool alive_ = true;
+};
+
+// A text field: draws its text; takes no pointer input unless the art says so.
+class TextField : public DisplayObject {
+public:
+    explicit TextField(Runtime* rt) : DisplayObject(rt) { mouseEnabled = false; }
+    TextField* asText() override { return this; }
+    std::string text;
+    float width = 100, height = 20;
+    int size = 16;
+    Color color{255, 255, 255, 255};
+    std::string align = "left";  // left, center, right
+    bool embedFonts = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,143 @@
+#pragma once
+// The runtime: the stage, one virtual clock, timers, tweens, frame scripts and pointer input.
+//
+// Order within one display frame (24 per second of clock time):
+//   1. timers that are due, earliest first;
+//   2. tweens, brought to the frame's time (finished ones complete);
+//   3. timelines: every playing clip on the stage moves on one frame;
+//   4. EnterFrame listeners (per-frame callbacks);
+//   5. drawing (the platform's draw hook).
+// Timers and tween ends that fall between two frames run at their exact time, so a 10 ms delay is
+// 10 ms and a 1.1 s flight ends after 1.1 s.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/clip_library.h"
+#include "runtime/display_object.h"
+#include "runtime/tween.h"
+
+namespace rt {
+
+using TimerId = uint64_t;  // 0 is "no timer"
+using FrameScript = std::function<void(Clip&)>;
+
+class Runtime {
+public:
+    static constexpr int kFrameRate = 24;
+    static constexpr float kStageWidth = 800, kStageHeight = 480;
+    static constexpr int kMaxGotoDepth = 64;
+
+    explicit Runtime(const ClipLibrary& library);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    DisplayObject& stage() { return *stage_; }
+    std::shared_ptr<DisplayObject> stageShared() { return stage_; }
+    EventTarget& app() { return app_; }  // application lifecycle events
+    const ClipLibrary& library() const { return library_; }
+
+    // Frame scripts, attached to a clip class and frame; several may share one frame, in order.
+    void addScript(const std::string& className, int frame, FrameScript script);
+    void runScripts(Clip& clip, int frame);
+
+    // Makes a clip of `className` with its frame-1 children (not entered yet); null if unknown.
+    std::shared_ptr<Clip> create(const std::string& className);
+    std::shared_ptr<DisplayObject> createChild(const ChildDef& def);
+
+    // Clock.
+    int64_t nowUs() const { return now_; }
+    double nowMs() const { return now_ / 1000.0; }
+    void advance(double ms);
+    void advanceTo(int64_t us);
+    // Runs until `done` holds (checked after every event and frame) or `maxMs` has passed.
+    bool advanceUntil(const std::function<bool()>& done, double maxMs);
+    uint64_t frameCount() const { return frames_; }
+    // Called at step 5 of every display frame.
+    std::function<void()> drawHook;
+
+    // Timers. The owner, when given, cancels the timer when it is destroyed.
+    TimerId setTimeout(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner = nullptr);
+    TimerId setInterval(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner = nullptr);
+    void clearTimer(TimerId id);
+    bool timerActive(TimerId id) const { return timers_.count(id) != 0; }
+    int pendingTimeouts() const;
+
+    // Tweens: a new tween of a property of an object replaces the one running on that property.
+    void tween(const std::shared_ptr<DisplayObject>& target, std::vector<TweenProp> props, double ms,
+               Ease ease = Ease::Default, std::function<void()> onComplete = nullptr);
+    int activeTweens() const { return static_cast<int>(tweens_.size()); }
+    bool tweening(const DisplayObject* target) const;
+
+    // Pointer input in stage coordinates.
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    Point pointer() const { return pointer_; }
+    // The object a press at `p` would reach (the stage when nothing else).
+    DisplayObject* hitTest(Point p);
+    // Shows the hand cursor over `p`?
+    bool handCursorAt(Point p);
+
+    // Dragging: the object's origin follows the pointer.
+    void startDrag(const std::shared_ptr<DisplayObject>& obj);
+    void stopDrag();
+    DisplayObject* dragging() const { return drag_.lock().get(); }
+
+    // The pointer cursor.
+    void hideCursor() { cursorVisible_ = false; }
+    void showCursor() { cursorVisible_ = true; }
+    bool cursorVisible() const { return cursorVisible_; }
+
+    // Lifecycle notifications, dispatched to app() (and Activate to the stage as well).
+    void activate();
+    void deactivate();
+    void keyDown(Key key);
+    void notify(EventType type);
+
+    // Used by destroy(): cancels what a dead object owns.
+    void objectDestroyed(DisplayObject* obj);
+    // Goto nesting guard.
+    bool enterGoto();
+    void leaveGoto();
+
+private:
+    struct Timer {
+        int64_t due;
+        int64_t period;  // 0 for a one-shot
+        std::function<void()> fn;
+        std::weak_ptr<DisplayObject> owner;
+        bool owned;
+    };
+
+    int64_t frameTime(uint64_t n) const { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
+    int64_t nextEventTime() const;
+    void fireTimersDue();
+    void runFrame();
+    void dispatchPointer(EventType type, DisplayObject* target, Point p);
+    void collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<Clip>>& out);
+    void dispatchEnterFrame(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out);
+
+    const ClipLibrary& library_;
+    std::shared_ptr<DisplayObject> stage_;
+    EventTarget app_;
+    std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
+    int64_t now_ = 0;
+    uint64_t frames_ = 0;       // display frames run so far
+    std::map<TimerId, Timer> timers_;
+    TimerId nextTimer_ = 1;
+    std::vector<std::shared_ptr<TweenState>> tweens_;
+    Point pointer_;
+    std::weak_ptr<DisplayObject> downTarget_;
+    std::weak_ptr<DisplayObject> drag_;
+    bool cursorVisible_ = true;
+    int gotoDepth_ = 0;
+    bool gotoCut_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,165 @@
+#include "runtime/store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "runtime/log.h"
+
+namespace rt {
+
+using json = nlohmann::json;
+
+namespace {
+constexpr int kStoreFormat = 1;
+
+json toJson(const Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* l = std::get_if<IntList>(&v)) return *l;
+    return nullptr;
+}
+
+bool fromJson(const json& j, Value& out) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number_integer()) {
+        auto n = j.get<long long>();
+        if (n < INT32_MIN || n > INT32_MAX) return false;
+        out = static_cast<int>(n);
+    } else if (j.is_number_float()) out = j.get<double>();
+    else if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_array()) {
+        IntList l;
+        for (const auto& e : j) {
+            if (!e.is_number_integer()) return false;
+            auto n = e.get<long long>();
+            if (n < INT32_MIN || n > INT32_MAX) return false;
+            l.push_back(static_cast<int>(n));
+        }
+        out = l;
+    } else return false;
+    return true;
+}
+
+bool writeAll(int fd, const std::string& s) {
+    size_t done = 0;
+    while (done < s.size()) {
+        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+Store::Store(std::filesystem::path dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) { reload(); }
+
+const Value* Store::get(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? nullptr : &it->second;
+}
+
+std::string Store::serialize(const std::map<std::string, Value>& data) {
+    json d = json::object();
+    for (const auto& [k, v] : data) d[k] = toJson(v);
+    return json{{"store", kStoreFormat}, {"data", d}}.dump(1);
+}
+
+bool Store::parse(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        why = "not valid JSON";
+        return false;
+    }
+    if (!j.is_object() || !j.contains("data") || !j["data"].is_object()) {
+        why = "no record in it";
+        return false;
+    }
+    std::map<std::string, Value> result;
+    std::string skipped;
+    for (auto it = j["data"].begin(); it != j["data"].end(); ++it) {
+        Value v;
+        if (fromJson(it.value(), v)) result[it.key()] = v;
+        else skipped += (skipped.empty() ? "" : ", ") + it.key();
+    }
+    if (!skipped.empty()) why = "values of unknown type dropped: " + skipped;
+    out = std::move(result);
+    return true;
+}
+
+void Store::reload() {
+    data_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file(), ec)) return;
+    std::ifstream in(file(), std::ios::binary);
+    if (!in) {
+        log(LogLevel::Warn, "store " + file().string() + ": cannot be read; starting empty");
+        return;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string why;
+    if (!parse(ss.str(), data_, why)) {
+        data_.clear();
+        log(LogLevel::Warn, "store " + file().string() + ": damaged (" + why + "); starting empty");
+    } else if (!why.empty()) {
+        log(LogLevel::Warn, "store " + file().string() + ": " + why);
+    }
+}
+
+bool Store::flush() {
+    auto failed = [&](const std::string& what) {
+        log(LogLevel::Warn, "store " + file().string() + ": could not be written (" + what + ")");
+        return false;
+    };
+    auto inject = [&](Step s) { return fault_ && fault_(s); };
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    const std::filesystem::path tmp = dir_ / (name_ + ".json.tmp");
+    const std::string text = serialize(data_);
+
+    int fd = inject(Step::Open) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(std::string("open: ") + std::strerror(errno));
+    if (inject(Step::Write) || !writeAll(fd, text)) {
+        ::close(fd);
+        return failed("write");
+    }
+    if (inject(Step::Sync) || ::fsync(fd) != 0) {
+        ::close(fd);
+        return failed("fsync");
+    }
+    if (inject(Step::Close) || ::close(fd) != 0) return failed("close");
+    if (inject(Step::Rename) || std::rename(tmp.c_str(), file().c_str()) != 0) return failed("rename");
+    // The rename is durable only once the folder itself is on the device.
+    if (!inject(Step::SyncDir)) {
+        int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    } else {
+        return failed("fsync of the folder");
+    }
+    return true;
+}
+
+void Store::clear() {
+    data_.clear();
+    std::error_code ec;
+    std::filesystem::remove(file(), ec);
+    std::filesystem::remove(dir_ / (name_ + ".json.tmp"), ec);
+}
+
+size_t Store::size() const { return data_.empty() ? 0 : serialize(data_).size(); }
+
+}  // namespace rt

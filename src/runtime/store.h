@@ -1,0 +1,54 @@
+#pragma once
+// The persistent store: one named record of typed values per file under a folder.
+// The record lives in memory; flush() writes it to the device atomically (temporary file in the same
+// folder, flush, fsync, rename over the old file, fsync the folder), so a crash or power loss leaves
+// either the old or the new file. A damaged or unreadable file reads as an empty record, with one
+// log line.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/value.h"
+
+namespace rt {
+
+class Store {
+public:
+    // The steps of a flush, in order; a test can make any of them fail.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncDir };
+    using FaultHook = std::function<bool(Step)>;  // returns true to make the step fail
+
+    Store(std::filesystem::path dir, std::string name);
+
+    const std::map<std::string, Value>& data() const { return data_; }
+    const Value* get(const std::string& key) const;
+    void set(const std::string& key, Value value) { data_[key] = std::move(value); }
+    void erase(const std::string& key) { data_.erase(key); }
+
+    // Writes the record in memory to the device; false (with one log line) when that failed, in
+    // which case the file on the device is the one from before.
+    bool flush();
+    // Empties the record in memory and deletes it from the device.
+    void clear();
+    // Size of the record in bytes as it is stored; 0 when it holds nothing.
+    size_t size() const;
+    // Reads the record from the device again, replacing the one in memory.
+    void reload();
+
+    std::filesystem::path file() const { return dir_ / (name_ + ".json"); }
+    void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+
+    // The text form of a record (also used to size it).
+    static std::string serialize(const std::map<std::string, Value>& data);
+    // Parses the text form; false when it is not a record.
+    static bool parse(const std::string& text, std::map<std::string, Value>& out, std::string& why);
+
+private:
+    std::filesystem::path dir_;
+    std::string name_;
+    std::map<std::string, Value> data_;
+    FaultHook fault_;
+};
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#pragma once
+// Tweens of x, y, scaleX, scaleY and alpha with three easings.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class DisplayObject;
+
+enum class Prop { X, Y, ScaleX, ScaleY, Alpha };
+enum class Ease { Default, SineIn, BackOut };  // Default: quadratic ease-out
+
+struct TweenProp {
+    Prop prop;
+    float to;
+};
+
+inline double ease(Ease e, double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (e) {
+        case Ease::SineIn: return 1 - std::cos(t * M_PI / 2);
+        case Ease::BackOut: {
+            const double s = 1.70158;
+            double u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+        case Ease::Default: default: return 1 - (1 - t) * (1 - t);
+    }
+}
+
+float getProp(const DisplayObject& obj, Prop p);
+void setProp(DisplayObject& obj, Prop p, float v);
+
+struct TweenState {
+    std::weak_ptr<DisplayObject> target;
+    struct Channel {
+        Prop prop;
+        float from, to;
+    };
+    std::vector<Channel> channels;
+    int64_t start = 0, end = 0;
+    Ease ease = Ease::Default;
+    std::function<void()> onComplete;
+    // Puts every channel at progress t (0..1) of its easing.
+    void apply(double t) const;
+};
+
+}  // namespace rt
