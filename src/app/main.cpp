@@ -1,1 +1,161 @@
-int main() { return 0; }
+// escape: the game in a desktop window, or headless (driver scripts, demo screenshots).
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.h"
+#include "app/game.h"
+#include "app/state_dump.h"
+#include "platform/screenshot.h"
+#include "platform/window.h"
+#include "runtime/log.h"
+
+namespace {
+
+std::filesystem::path defaultSaveDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "escape";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/escape";
+    return "escape-data";
+}
+
+std::string envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// With no display: the splash, the title, a new game and the first room view, as screenshots.
+int runDemo(Game& game, const std::string& font, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    Driver d(game, font);
+    const std::pair<const char*, const char*> steps[] = {
+        {"wait 1000", "1-splash.png"},
+        {"wait 16000", "2-title.png"},
+        {"tap play_btn", "3-instructions.png"},
+        {"tap next_btns", "4-first-room.png"},
+    };
+    for (const auto& [action, shot] : steps) {
+        if (auto err = d.runLine(action); !err.empty()) {
+            std::cerr << "demo: " << action << ": " << err << "\n";
+            return 1;
+        }
+        d.runLine("wait 100");
+        std::string err;
+        auto file = (dir / shot).string();
+        if (!platform::renderStageToPng(game.runtime(), font, file, err)) {
+            std::cerr << "demo: " << err << "\n";
+            return 1;
+        }
+        std::cout << "  " << file << "\n";
+    }
+    std::cout << "No display found, so this was a headless demo; the screenshots are listed above.\n"
+                 "Play in a window where a display exists (escape), or drive the game with a script:\n"
+                 "  escape --headless --script FILE    (commands: wait, idle, tap, drag, key back, background,\n"
+                 "  foreground, offline, online, relaunch, expect, screenshot; see README.md)\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"escape: a point-and-click escape game"};
+    bool headless = false, dump = false, fresh = false, verbose = false;
+    std::string script, saveDir, device = "phone", unsupported, demoDir = "escape-demo";
+    std::string artDir = envOr("ESCAPE_ASSETS", ESCAPE_ASSET_DIR) + std::string("/art");
+    cli.add_flag("--headless", headless, "no window; virtual clock");
+    cli.add_option("--script", script, "run a driver script (implies --headless)")->check(CLI::ExistingFile);
+    cli.add_flag("--dump-state", dump, "print the world state and the shell's fields as JSON at exit");
+    cli.add_option("--save-dir", saveDir, "where the persistent store keeps its records");
+    cli.add_option("--device", device, "device profile")->check(CLI::IsMember({"phone", "desktop"}));
+    cli.add_option("--unsupported", unsupported, "services the device lacks: ads,video,push,rating");
+    cli.add_option("--art", artDir, "folder of the art files");
+    cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots");
+    cli.add_flag("--fresh", fresh, "start with an empty save folder (for tests)");
+    cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
+    CLI11_PARSE(cli, argc, argv);
+
+    spdlog::set_pattern("%^%l%$: %v");
+    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+    rt::setLogSink([](rt::LogLevel level, const std::string& msg) {
+        switch (level) {
+            case rt::LogLevel::Debug: spdlog::debug(msg); break;
+            case rt::LogLevel::Info: spdlog::info(msg); break;
+            case rt::LogLevel::Warn: spdlog::warn(msg); break;
+            case rt::LogLevel::Error: spdlog::error(msg); break;
+        }
+    });
+
+    GameOptions opts;
+    opts.artDir = artDir;
+    opts.saveDir = saveDir.empty() ? defaultSaveDir() : std::filesystem::path(saveDir);
+    opts.phone = device == "phone";
+    for (const char* s : {"ads", "video", "push", "rating"})
+        if (unsupported.find(s) != std::string::npos) {
+            if (std::string(s) == "ads") opts.support.ads = false;
+            if (std::string(s) == "video") opts.support.video = false;
+            if (std::string(s) == "push") opts.support.push = false;
+            if (std::string(s) == "rating") opts.support.rating = false;
+        }
+    if (fresh) {
+        std::error_code ec;
+        std::filesystem::remove_all(opts.saveDir, ec);
+    }
+    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
+    bool windowed = !headless && script.empty() && haveDisplay();
+    opts.openUrls = windowed;
+
+    std::unique_ptr<Game> game;
+    try {
+        game = std::make_unique<Game>(opts);
+        game->launch();
+    } catch (const rt::ArtError& e) {
+        std::cerr << "escape: broken art: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+        return 2;
+    }
+
+    int rc = 0;
+    if (!script.empty()) {
+        std::ifstream in(script);
+        Driver d(*game, font);
+        DriverResult r = d.run(in);
+        if (!r.ok) {
+            std::cerr << script << ": " << r.message << "\n";
+            rc = 1;
+        }
+    } else if (windowed) {
+        platform::WindowOptions wo;
+        wo.fontFile = font;
+        platform::DesktopWindow win(game->runtime(), wo);
+        std::string err;
+        if (!win.open(err)) {
+            std::cerr << "escape: cannot open a window: " << err << "\n";
+            return 2;
+        }
+        game->device().onExit = [&win] { win.requestQuit(); };
+        win.onDebugNetworkToggle = [&] {
+            bool online = !game->device().networkOverride().value_or(true);
+            game->device().setNetworkOverride(online);
+            spdlog::warn("network {} (debug key)", online ? "up" : "down");
+            game->runtime().notify(rt::EventType::NetworkChange);
+        };
+        rc = win.run();
+    } else if (headless) {
+        game->runtime().advance(1000);
+    } else {
+        rc = runDemo(*game, font, demoDir);
+    }
+    if (dump) std::cout << dumpState(game->shell()) << "\n";
+    return rc;
+}

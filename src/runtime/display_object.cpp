@@ -60,6 +60,9 @@ bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
 
 void DisplayObject::markDead() {
     alive_ = false;
+    // A dead object is never dispatched to again: drop its own listeners now, so the rest of a dispatch
+    // in progress skips them and a handler holding the object does not keep it alive.
+    clearListeners();
     if (runtime_) runtime_->objectDestroyed(this);
     for (auto& c : children_) c->markDead();
 }

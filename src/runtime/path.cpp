@@ -43,11 +43,12 @@ DisplayObject* findPath(DisplayObject& root, const std::string& path) {
 
 std::string pathOf(const DisplayObject& root, const DisplayObject& obj) {
     std::string p;
-    for (const DisplayObject* o = &obj; o && o != &root; o = o->parent()) {
+    const DisplayObject* o = &obj;
+    for (; o && o != &root; o = o->parent()) {
         std::string seg = o->name.empty() && o->asClipConst() ? "@" + o->asClipConst()->className() : o->name;
         p = p.empty() ? seg : seg + "." + p;
     }
-    return p;
+    return o == &root ? p : "";  // "" when obj is not below root
 }
 
 }  // namespace rt

@@ -400,7 +400,9 @@ void Runtime::objectDestroyed(DisplayObject* obj) {
 }
 
 bool Runtime::enterGoto() {
-    if (gotoDepth_ >= kMaxGotoDepth) {
+    // Once a chain has been cut, every goto is refused until the outermost one returns; otherwise a
+    // script that jumps twice would restart the chain at every level on the way back (2^depth runs).
+    if (gotoCut_ || gotoDepth_ >= kMaxGotoDepth) {
         if (!gotoCut_) log(LogLevel::Error, "frame scripts jump too deep: chain cut at depth " + std::to_string(kMaxGotoDepth));
         gotoCut_ = true;
         return false;

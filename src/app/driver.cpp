@@ -1,0 +1,295 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/shell_fields.h"
+#include "platform/screenshot.h"
+#include "runtime/path.h"
+#include "state/my_var.h"
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The text after the first `n` words of a line.
+std::string rest(const std::string& line, int n) {
+    size_t pos = 0;
+    for (int k = 0; k < n; ++k) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+}  // namespace
+
+std::string valueText(const rt::Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* d = std::get_if<double>(&v)) {
+        if (std::floor(*d) == *d && std::abs(*d) < 1e15) return std::to_string(static_cast<long long>(*d));
+        std::ostringstream o;
+        o << *d;
+        return o.str();
+    }
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* l = std::get_if<rt::IntList>(&v)) {
+        std::string t;
+        for (size_t k = 0; k < l->size(); ++k) t += (k ? "," : "") + std::to_string((*l)[k]);
+        return t;
+    }
+    return "";
+}
+
+bool parseLike(const rt::Value& like, const std::string& text, rt::Value& out) {
+    if (std::holds_alternative<bool>(like)) {
+        if (text != "true" && text != "false") return false;
+        out = text == "true";
+        return true;
+    }
+    if (std::holds_alternative<int>(like) || std::holds_alternative<double>(like)) {
+        double d;
+        if (!parseNumber(text, d)) return false;
+        if (std::holds_alternative<int>(like)) {
+            if (std::floor(d) != d) return false;
+            out = static_cast<int>(d);
+        } else {
+            out = d;
+        }
+        return true;
+    }
+    if (std::holds_alternative<rt::IntList>(like)) {
+        rt::IntList l;
+        if (!text.empty() && text != "-" && text != "none") {
+            std::stringstream ss(text);
+            for (std::string item; std::getline(ss, item, ',');) {
+                double d;
+                if (!parseNumber(item, d) || std::floor(d) != d) return false;
+                l.push_back(static_cast<int>(d));
+            }
+        }
+        out = l;
+        return true;
+    }
+    out = text;
+    return true;
+}
+
+DriverResult Driver::run(std::istream& script) {
+    DriverResult r;
+    std::string line;
+    int n = 0;
+    while (std::getline(script, line)) {
+        ++n;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (words(line).empty()) continue;
+        std::string err = runLine(line);
+        if (!err.empty()) {
+            r.ok = false;
+            r.line = n;
+            r.message = "line " + std::to_string(n) + ": " + err;
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBeVisible) {
+    rt::DisplayObject* o = rt::findPath(game_.shell().root(), path);
+    if (!o) return "no object '" + path + "'";
+    if (mustBeVisible && !o->visibleOnStage()) return "'" + path + "' is hidden";
+    rt::Rect b = o->stageBounds();
+    if (b.empty()) return "'" + path + "' has no size to aim at";
+    out = b.centre();
+    return "";
+}
+
+std::string Driver::runLine(const std::string& line) {
+    auto w = words(line);
+    const std::string& cmd = w[0];
+    rt::Runtime& rt = game_.runtime();
+    auto number = [&](size_t k, double& out) -> bool { return k < w.size() && parseNumber(w[k], out); };
+
+    if (cmd == "wait") {
+        double ms;
+        if (w.size() != 2 || !number(1, ms) || ms < 0) return "usage: wait MS";
+        rt.advance(ms);
+        return "";
+    }
+    if (cmd == "idle") {
+        if (w.size() != 1) return "usage: idle";
+        bool settled = rt.advanceUntil(
+            [&] { return !game_.inputLocked() && rt.activeTweens() == 0 && rt.pendingTimeouts() == 0; }, 60000);
+        return settled ? "" : "the game did not settle within 60 s";
+    }
+    if (cmd == "tap" || cmd == "down" || cmd == "up") {
+        rt::Point p;
+        double x, y;
+        if (cmd == "tap" && w.size() == 3 && number(1, x) && number(2, y)) {
+            p = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (w.size() == 2) {
+            if (auto err = placeOf(w[1], p, true); !err.empty()) return err;
+        } else {
+            return "usage: " + cmd + " PATH" + (cmd == "tap" ? " | tap X Y" : "");
+        }
+        if (cmd != "up") rt.pointerDown(p);
+        if (cmd != "down") rt.pointerUp(p);
+        return "";
+    }
+    if (cmd == "drag") {
+        rt::Point from, to;
+        double x, y;
+        if (w.size() < 3 || w.size() > 4) return "usage: drag PATH PATH | drag PATH X Y";
+        if (auto err = placeOf(w[1], from, true); !err.empty()) return err;
+        if (w.size() == 4) {
+            if (!number(2, x) || !number(3, y)) return "usage: drag PATH X Y";
+            to = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (auto err = placeOf(w[2], to, false); !err.empty()) {
+            return err;
+        }
+        rt.pointerDown(from);
+        for (int k = 1; k <= 4; ++k)
+            rt.pointerMove({from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
+        rt.pointerUp(to);
+        return "";
+    }
+    if (cmd == "key") {
+        if (w.size() != 2 || w[1] != "back") return "usage: key back";
+        rt.keyDown(rt::Key::Back);
+        rt.deactivate();  // the system's default action: the app goes to the background
+        return "";
+    }
+    if (cmd == "background" || cmd == "foreground") {
+        if (w.size() != 1) return "usage: " + cmd;
+        cmd == "background" ? rt.deactivate() : rt.activate();
+        return "";
+    }
+    if (cmd == "offline" || cmd == "online") {
+        if (w.size() != 1) return "usage: " + cmd;
+        game_.device().setNetworkOverride(cmd == "online");
+        rt.notify(rt::EventType::NetworkChange);
+        return "";
+    }
+    if (cmd == "relaunch") {
+        if (w.size() != 1) return "usage: relaunch";
+        game_.relaunch();
+        return "";
+    }
+    if (cmd == "expect") return expect(w, line);
+    if (cmd == "set") return set(w);
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return "usage: screenshot FILE.png";
+        std::string err;
+        if (!platform::renderStageToPng(rt, font_, w[1], err)) return "screenshot failed: " + err;
+        return "";
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+std::string Driver::expect(const std::vector<std::string>& w, const std::string& line) {
+    auto mismatch = [](const std::string& what, const std::string& want, const std::string& got) {
+        return "expected " + what + " " + want + ", got " + got;
+    };
+    if (w.size() >= 2 && w[1] == "flag") {
+        if (w.size() != 4) return "usage: expect flag NAME VALUE";
+        const MyVar::Member* m = MyVar::find(w[2]);
+        if (!m) return "no world state member '" + w[2] + "'";
+        rt::Value actual = MyVar::get(*m), want;
+        if (!parseLike(actual, w[3], want)) return "'" + w[3] + "' is not a value for " + w[2];
+        if (rt::toNumber(want, -1) != rt::toNumber(actual, -2) && want != actual)
+            return mismatch(w[2], w[3], valueText(actual));
+        return "";
+    }
+    if (w.size() >= 2 && w[1] == "field") {
+        if (w.size() != 4) return "usage: expect field NAME VALUE";
+        const ShellField* f = findShellField(w[2]);
+        if (!f) return "no shell field '" + w[2] + "'";
+        rt::Value actual = f->get(game_.shell()), want;
+        if (!parseLike(actual, w[3], want)) return "'" + w[3] + "' is not a value for " + w[2];
+        if (rt::toNumber(want, -1) != rt::toNumber(actual, -2) && want != actual)
+            return mismatch(w[2], w[3], valueText(actual));
+        return "";
+    }
+    if (w.size() >= 2 && w[1] == "held") {
+        if (w.size() > 3) return "usage: expect held ID,ID,...";
+        rt::Value want;
+        rt::Value actual = rt::IntList(game_.shell().array.begin(), game_.shell().array.end());
+        if (!parseLike(actual, w.size() == 3 ? w[2] : "", want)) return "'" + w[2] + "' is not a list of ids";
+        if (want != actual) return mismatch("held", valueText(want), "[" + valueText(actual) + "]");
+        return "";
+    }
+    if (w.size() >= 3 && w[1] == "text") {
+        rt::DisplayObject* o = rt::findPath(game_.shell().root(), w[2]);
+        if (!o) return "no object '" + w[2] + "'";
+        rt::TextField* tf = o->asText();
+        if (!tf) return "'" + w[2] + "' is not a text field";
+        std::string want = rest(line, 3);
+        if (tf->text != want) return mismatch("text of " + w[2], "'" + want + "'", "'" + tf->text + "'");
+        return "";
+    }
+    if (w.size() == 3) {
+        const std::string& target = w[1];
+        auto dot = target.rfind('.');
+        if (dot == std::string::npos) return "usage: expect PATH.frame N | PATH.label L | PATH.visible true|false";
+        std::string path = target.substr(0, dot), prop = target.substr(dot + 1);
+        rt::DisplayObject* o = rt::findPath(game_.shell().root(), path);
+        if (!o) return "no object '" + path + "'";
+        if (prop == "visible") {
+            if (w[2] != "true" && w[2] != "false") return "usage: expect PATH.visible true|false";
+            bool got = o->visibleOnStage();
+            if (got != (w[2] == "true")) return mismatch(path + ".visible", w[2], got ? "true" : "false");
+            return "";
+        }
+        rt::Clip* c = o->asClip();
+        if (!c) return "'" + path + "' is not a clip";
+        if (prop == "frame") {
+            double f;
+            if (!parseNumber(w[2], f)) return "usage: expect PATH.frame N";
+            if (c->currentFrame() != static_cast<int>(f))
+                return mismatch(path + ".frame", w[2], std::to_string(c->currentFrame()));
+            return "";
+        }
+        if (prop == "label") {
+            if (c->currentLabel() != w[2])
+                return mismatch(path + ".label", w[2], "'" + c->currentLabel() + "'");
+            return "";
+        }
+        return "unknown property '" + prop + "' (frame, label or visible)";
+    }
+    return "usage: expect flag|field|held|text ... or expect PATH.frame|label|visible VALUE";
+}
+
+std::string Driver::set(const std::vector<std::string>& w) {
+    if (w.size() != 4 || (w[1] != "flag" && w[1] != "field")) return "usage: set flag|field NAME VALUE";
+    if (w[1] == "flag") {
+        const MyVar::Member* m = MyVar::find(w[2]);
+        if (!m) return "no world state member '" + w[2] + "'";
+        rt::Value v;
+        if (!parseLike(MyVar::get(*m), w[3], v) || !MyVar::set(*m, v)) return "'" + w[3] + "' is not a value for " + w[2];
+        return "";
+    }
+    const ShellField* f = findShellField(w[2]);
+    if (!f) return "no shell field '" + w[2] + "'";
+    rt::Value v;
+    if (!parseLike(f->get(game_.shell()), w[3], v) || !f->set(game_.shell(), v))
+        return "'" + w[3] + "' is not a value for " + w[2];
+    return "";
+}

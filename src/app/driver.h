@@ -1,0 +1,33 @@
+#pragma once
+// The driver: plain-text scripts of player actions run against the real game.
+#include <istream>
+#include <string>
+
+#include "app/game.h"
+
+struct DriverResult {
+    bool ok = true;
+    int line = 0;         // the failing line
+    std::string message;  // "line N: ..." when it failed
+};
+
+class Driver {
+public:
+    Driver(Game& game, std::string fontFile) : game_(game), font_(std::move(fontFile)) {}
+    // Runs the whole script; stops at the first line that fails.
+    DriverResult run(std::istream& script);
+    // Runs one line (already without its comment); returns "" or what went wrong.
+    std::string runLine(const std::string& line);
+
+private:
+    std::string expect(const std::vector<std::string>& w, const std::string& line);
+    std::string set(const std::vector<std::string>& w);
+    std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
+    Game& game_;
+    std::string font_;
+};
+
+// "true", "7", "0.5", "61,50": a value as the driver and the state dump write it.
+std::string valueText(const rt::Value& v);
+// Reads `text` as a value of the same type as `like`; false when it does not parse.
+bool parseLike(const rt::Value& like, const std::string& text, rt::Value& out);

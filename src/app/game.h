@@ -1,0 +1,55 @@
+#pragma once
+// One run of the game: the clip library, the runtime, the simulated services and the shell, wired.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/simulated_services.h"
+#include "runtime/clip_library.h"
+#include "runtime/runtime.h"
+#include "shell/ads.h"
+
+struct GameOptions {
+    std::filesystem::path artDir;   // assets/art
+    std::filesystem::path saveDir;  // where the persistent store keeps its records
+    bool phone = true;              // report the phone's architecture
+    platform::ServiceSupport support;
+    bool openUrls = false;          // hand web addresses to the desktop's browser
+};
+
+class Game {
+public:
+    // Loads and checks the art; throws rt::ArtError with the file, clip and fault.
+    explicit Game(GameOptions options);
+    ~Game();
+
+    // Starts the program state: services, shell, main timeline frame 1.
+    void launch();
+    // Ends the program state (as a process end: nothing is saved) and launches again from the
+    // persistent store on the device.
+    void relaunch();
+
+    rt::Runtime& runtime() { return *rt_; }
+    Ads& shell() { return *shell_; }
+    platform::CallLog& calls() { return calls_; }
+    platform::SimDevice& device() { return *device_; }
+    platform::SimAdNetwork& ads() { return *ads_; }
+    const rt::ClipLibrary& library() const { return library_; }
+    const GameOptions& options() const { return options_; }
+    // The input lock: pointer input below the shell's root is off.
+    bool inputLocked() const;
+
+private:
+    void shutdown();
+    GameOptions options_;
+    rt::ClipLibrary library_;
+    platform::CallLog calls_;
+    std::unique_ptr<platform::SimAdNetwork> ads_;
+    std::unique_ptr<platform::SimVideoAds> video_;
+    std::unique_ptr<platform::SimPush> push_;
+    std::unique_ptr<platform::SimRating> rating_;
+    std::unique_ptr<platform::SimDevice> device_;
+    std::unique_ptr<rt::Runtime> rt_;
+    std::unique_ptr<Ads> shell_;
+    std::optional<bool> networkOverride_;
+};

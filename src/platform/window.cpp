@@ -1,0 +1,179 @@
+#include "platform/window.h"
+
+#include <algorithm>
+
+#include "platform/renderer.h"
+#include "runtime/log.h"
+
+namespace platform {
+
+DesktopWindow::DesktopWindow(rt::Runtime& rt, WindowOptions options) : rt_(rt), opts_(std::move(options)) {}
+
+DesktopWindow::~DesktopWindow() {
+    stage_.reset();  // its textures belong to the renderer
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::open(std::string& error) {
+    if (window_) return true;
+    // Touch arrives as finger events; do not let SDL also turn mouse input into touch, or back.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, opts_.width), std::max(1, opts_.height), SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = std::string("cannot create the window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    stage_ = std::make_unique<StageRenderer>(renderer_, opts_.fontFile);
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+}
+
+rt::Point DesktopWindow::toStage(int wx, int wy) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {wx * rt::Runtime::kStageWidth / std::max(1, w), wy * rt::Runtime::kStageHeight / std::max(1, h)};
+}
+
+void DesktopWindow::setActive(bool active) {
+    // One notification per change: a minimise and the focus loss it brings do not deactivate twice.
+    if (active == active_) return;
+    active_ = active;
+    active ? rt_.activate() : rt_.deactivate();
+}
+
+void DesktopWindow::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: closing_ = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN) rt_.pointerDown(toStage(e.button.x, e.button.y));
+            else rt_.pointerUp(toStage(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            rt_.pointerMove(toStage(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made from the mouse
+            // One pointer: the first finger down leads until it lifts; others are ignored.
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerDown_) break;
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            rt::Point p{std::clamp(e.tfinger.x, 0.0f, 1.0f) * rt::Runtime::kStageWidth,
+                        std::clamp(e.tfinger.y, 0.0f, 1.0f) * rt::Runtime::kStageHeight};
+            if (e.type == SDL_FINGERDOWN) {
+                rt_.pointerDown(p);
+            } else if (e.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                rt_.pointerUp(p);
+            } else {
+                rt_.pointerMove(p);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                // The phone's back key: the game hears it, then the app goes to the background.
+                rt_.keyDown(rt::Key::Back);
+                SDL_MinimizeWindow(window_);
+            } else if (e.key.keysym.sym == SDLK_F9) {
+                if (onDebugNetworkToggle) onDebugNetworkToggle();
+            }
+            break;
+        default: break;
+    }
+}
+
+void DesktopWindow::updateCursor() {
+    int shown = rt_.cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
+    if (shown != cursorShown_) {
+        SDL_ShowCursor(shown);
+        cursorShown_ = shown;
+    }
+    int shape = rt_.handCursorAt(rt_.pointer()) ? 1 : 0;
+    if (shape != cursorShape_) {
+        if (SDL_Cursor* c = shape ? hand_ : arrow_) SDL_SetCursor(c);
+        cursorShape_ = shape;
+    }
+}
+
+void DesktopWindow::drawFrame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    stage_->draw(rt_, w, h);
+    SDL_RenderPresent(renderer_);
+    dirty_ = false;
+}
+
+int DesktopWindow::run() {
+    if (!window_) {
+        rt::log(rt::LogLevel::Error, "the window was not opened");
+        return 1;
+    }
+    const double ticksPerUs = SDL_GetPerformanceFrequency() / 1e6;
+    Uint64 last = SDL_GetPerformanceCounter();
+    uint64_t drawnFrame = rt_.frameCount();
+    while (!closing_ && !quit_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (closing_ || quit_) break;
+
+        // Real elapsed time drives the clock, one capped step at a time.
+        Uint64 now = SDL_GetPerformanceCounter();
+        auto stepUs = static_cast<int64_t>((now - last) / ticksPerUs);
+        last = now;
+        rt_.advanceTo(rt_.nowUs() + std::clamp<int64_t>(stepUs, 0, kMaxStepUs));
+
+        updateCursor();
+        if (rt_.frameCount() != drawnFrame || dirty_) {
+            drawnFrame = rt_.frameCount();
+            drawFrame();
+        } else {
+            // Sleep until the next display frame is due or an event comes.
+            int64_t nextUs = static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
+            int waitMs = static_cast<int>(std::clamp<int64_t>((nextUs - rt_.nowUs()) / 1000, 1, 50));
+            SDL_WaitEventTimeout(nullptr, waitMs);
+        }
+    }
+    // Leaving saves on a phone: the game hears it goes to the background before the window goes.
+    setActive(false);
+    return 0;
+}
+
+}  // namespace platform

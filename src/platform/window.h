@@ -1,0 +1,69 @@
+#pragma once
+// The desktop window: real time into the runtime's clock, mouse and touch as pointer events, the
+// cursor, focus as activate / deactivate, and the stage drawn to fill the window.
+#include <SDL.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/runtime.h"
+
+namespace platform {
+
+class StageRenderer;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 768;
+    std::string fontFile;
+    std::string title = "Escape";
+};
+
+class DesktopWindow {
+public:
+    // The longest step of the clock at once, so a stall does not fire hundreds of frames.
+    static constexpr int64_t kMaxStepUs = 250000;
+
+    DesktopWindow(rt::Runtime& rt, WindowOptions options);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Opens the window and its renderer; false with a message when that fails.
+    bool open(std::string& error);
+    // Runs until the window is closed or requestQuit(); returns the exit code.
+    int run();
+    // Ends run() as closing the window would (the game is told it goes to the background first).
+    void requestQuit() { quit_ = true; }
+
+    // Debug key F9.
+    std::function<void()> onDebugNetworkToggle;
+
+private:
+    void handle(const SDL_Event& e);
+    rt::Point toStage(int wx, int wy) const;
+    void updateCursor();
+    void drawFrame();
+    void setActive(bool active);
+
+    rt::Runtime& rt_;
+    WindowOptions opts_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<StageRenderer> stage_;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    int cursorShape_ = -1;    // 0 arrow, 1 hand, -1 not set yet
+    int cursorShown_ = -1;    // last SDL_ShowCursor state
+    bool active_ = true;      // the game starts in the foreground
+    bool closing_ = false;    // the window was closed
+    std::atomic<bool> quit_{false};
+    bool dirty_ = true;       // draw even without a new display frame (resize, expose)
+    SDL_FingerID finger_ = 0; // the finger that acts as the pointer
+    bool fingerDown_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "shell/ads.h"
+
+#include "runtime/log.h"
+
+Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services) {
+    registerScripts();
+    // The outside services, in this order.
+    AdMobExample();
+    initPush();
+    initRatingPrompt();
+    AdColonyExample();
+}
+
+Ads::~Ads() = default;
+
+void Ads::start() {
+    root_ = rt_.create("Ads");
+    if (!root_) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
+    root_->name = "root";
+    rt_.stage().addChild(root_);
+    root_->enterFirstFrame();
+}
+
+rt::DisplayObject* Ads::ctl(const std::string& name) const { return root_ ? root_->child(name) : nullptr; }
+
+rt::Clip* Ads::clip(const std::string& name) const {
+    rt::DisplayObject* o = ctl(name);
+    return o ? o->asClip() : nullptr;
+}
+
+void Ads::registerScripts() {
+    rt_.addScript("Ads", 1, [this](rt::Clip&) { frame1(); });
+    rt_.addScript("Ads", 2, [this](rt::Clip&) { frame2(); });
+    rt_.addScript("Ads", 3, [this](rt::Clip&) { frame3(); });
+    rt_.addScript("Ads", 4, [this](rt::Clip&) { frame4(); });
+    for (int f = 5; f <= 11; ++f) rt_.addScript("Ads", f, [this, f](rt::Clip&) { roomView(f); });
+    rt_.addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
+    registerSplash();
+    registerAdBreak();
+}

@@ -1,0 +1,72 @@
+// Start-up (the main timeline's frame 1) and the application lifecycle.
+#include "runtime/log.h"
+#include "shell/ads.h"
+#include "state/my_var.h"
+
+void Ads::frame1() {
+    // 1. Connectivity: the gate is not armed yet, so this can only hide the popup.
+    hasWifi = hasMobile = false;
+    if (auto* p = ctl("popUp")) p->visible = false;
+    isConnectionOn();
+    rt_.app().on(rt::EventType::NetworkChange, "onNetwork_ChangeHandler",
+                 [this](const rt::Event&) { onNetwork_ChangeHandler(); });
+    // 2. Stop on frame 1.
+    root_->stop();
+    // 3. The stage keeps its design size and is stretched to the screen by the platform layer;
+    //    touches arrive as single pointer events.
+    // 4. Shell state.
+    gametimePause = gameStatus = timedeactive = gametimeStart = false;
+    timeCnt = 0;
+    // 5. Resume on every activation of the stage.
+    rt_.stage().on(rt::EventType::Activate, "onResume", [this](const rt::Event& e) { onResume(e); });
+    // 6. Lifecycle handlers only on a phone.
+    if (svc_.device.architecture() == "ARM") {
+        rt_.app().on(rt::EventType::Activate, "handleActivate", [this](const rt::Event& e) { handleActivate(e); });
+        rt_.app().on(rt::EventType::Deactivate, "handleDeactivate",
+                     [this](const rt::Event& e) { handleDeactivate(e); });
+        rt_.app().on(rt::EventType::KeyDown, "handleKeys", [this](const rt::Event& e) { handleKeys(e); });
+    }
+    // 7. The rest of the play state.
+    array.clear();
+    once = false;
+    score = 0;
+    timerunss = 0;
+    total = 67;
+    coomonboo = abcdefgh = false;
+    a = i = ans = 0;
+    valx = valy = 0;
+    myFormatLoaded = true;
+}
+
+void Ads::handleActivate(const rt::Event&) { svc_.device.keepAwake(); }
+
+void Ads::handleDeactivate(const rt::Event&) {
+    svc_.device.stopAllSounds();
+    rt::Clip* nMc = clip("nMc");
+    if (nMc && nMc->currentLabel() == "adv") {
+        rt::DisplayObject* insObj = nMc->child("ins");
+        rt::Clip* ins = insObj ? insObj->asClip() : nullptr;
+        if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
+            adStatus = true;
+            ins->stop();
+        }
+    }
+    if (gametimeStart) timedeactive = true;
+    if (once) saveFun();
+}
+
+void Ads::onResume(const rt::Event&) {
+    rt::Clip* nMc = clip("nMc");
+    if (nMc && nMc->currentLabel() == "adv" && adStatus) {
+        adStatus = false;
+        if (rt::DisplayObject* insObj = nMc->child("ins"))
+            if (rt::Clip* ins = insObj->asClip()) ins->play();
+    }
+    timedeactive = false;
+}
+
+// The back key is not consumed: the system sends the app to the background and the
+// deactivation handler runs.
+void Ads::handleKeys(const rt::Event&) {}
+
+void Ads::okBtnFun(const rt::Event&) { svc_.device.exitApp(); }

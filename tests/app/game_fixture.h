@@ -1,0 +1,64 @@
+#pragma once
+// A whole game, headless, with its own save folder, driven like a player through the driver.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/game.h"
+#include "state/my_var.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saveDir = std::filesystem::temp_directory_path() /
+                  ("escape-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveDir);
+    }
+    void TearDown() override {
+        driver.reset();
+        game.reset();
+        std::filesystem::remove_all(saveDir);
+    }
+    GameOptions options() {
+        GameOptions o;
+        o.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
+        o.saveDir = saveDir;
+        return o;
+    }
+    void launch(GameOptions o) {
+        game = std::make_unique<Game>(o);
+        game->launch();
+        driver = std::make_unique<Driver>(*game, ESCAPE_FONT_FILE);
+    }
+    void launch() { launch(options()); }
+    // Runs script lines; fails the test at the first line that does not hold.
+    void play(const std::string& script) {
+        std::istringstream in(script);
+        DriverResult r = driver->run(in);
+        ASSERT_TRUE(r.ok) << r.message;
+    }
+    std::string failureOf(const std::string& script) {
+        std::istringstream in(script);
+        return driver->run(in).message;
+    }
+    // A save record on the device, as an earlier run would have left it.
+    void writeRecord(const std::map<std::string, rt::Value>& data) {
+        rt::Store s(saveDir, "9qe");
+        for (const auto& [k, v] : data) s.set(k, v);
+        ASSERT_TRUE(s.flush());
+    }
+    bool recordOnDevice() const { return std::filesystem::exists(saveDir / "9qe.json"); }
+    Ads& shell() { return game->shell(); }
+
+    std::filesystem::path saveDir;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+};
+
+// Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second.
+inline constexpr const char* kPastSplash = "wait 17000\n";
