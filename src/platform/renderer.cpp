@@ -9,9 +9,9 @@
 namespace platform {
 namespace {
 
-constexpr float kOutline = 2;      // outline thickness, stage units
-constexpr int kMaxFontPx = 512;    // beyond this a caption is not worth a texture
-constexpr size_t kMaxFonts = 48;   // open font sizes kept at once
+constexpr float kOutline = 2;     // outline thickness, stage units
+constexpr int kMaxFontPx = 512;   // beyond this a caption is not worth a texture
+constexpr size_t kMaxFonts = 48;  // open font sizes kept at once
 
 uint8_t scaled(uint8_t a, float alpha) {
     return static_cast<uint8_t>(std::clamp(std::lround(a * alpha), 0L, 255L));
@@ -21,7 +21,8 @@ uint8_t scaled(uint8_t a, float alpha) {
 void reportBrokenFont(const std::string& file, const char* why) {
     static std::set<std::string> reported;
     if (reported.insert(file).second)
-        rt::log(rt::LogLevel::Error, "font '" + file + "' cannot be opened (" + why + "); drawing without text");
+        rt::log(rt::LogLevel::Error,
+                "font '" + file + "' cannot be opened (" + why + "); drawing without text");
 }
 
 }  // namespace
@@ -64,8 +65,8 @@ TTF_Font* StageRenderer::font(int pixelSize) {
     return f;
 }
 
-const StageRenderer::TextEntry* StageRenderer::text(const std::string& s, int pixelSize, rt::Color col, int wrapPx,
-                                                    int align) {
+const StageRenderer::TextEntry* StageRenderer::text(const std::string& s, int pixelSize, rt::Color col,
+                                                    int wrapPx, int align) {
     if (s.empty() || fontBroken_ || pixelSize < 1 || pixelSize > kMaxFontPx) return nullptr;
     std::string key;
     key.reserve(s.size() + 24);
@@ -151,7 +152,8 @@ void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha)
     if (a == 0) return;
     // Snap edges (not sizes) so neighbouring rectangles meet without gaps or overlaps.
     int l = static_cast<int>(std::lround(r.x * outSx_)), t = static_cast<int>(std::lround(r.y * outSy_));
-    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)), b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
+    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)),
+        b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
     if (rr <= l || b <= t) return;
     SDL_Rect px{l, t, rr - l, b - t};
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, a);
@@ -198,7 +200,7 @@ void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     if (pxX <= 0 || pxY <= 0) return;
     int size = static_cast<int>(std::lround(tf.size * pxY));
     int wrap = std::max(1, static_cast<int>(tf.width * pxY));
-    int align = tf.align == "center" ? TTF_WRAPPED_ALIGN_CENTER
+    int align = tf.align == "center"  ? TTF_WRAPPED_ALIGN_CENTER
                 : tf.align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
                                       : TTF_WRAPPED_ALIGN_LEFT;
     const TextEntry* e = text(tf.text, size, tf.color, wrap, align);
@@ -209,14 +211,16 @@ void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     float srcW = std::min<float>(e->w, boxW / kx), srcH = std::min<float>(e->h, boxH);
     float w = srcW * kx, h = srcH;
     float x0 = r.x * outSx_, y0 = r.y * outSy_;
-    float x = align == TTF_WRAPPED_ALIGN_CENTER ? x0 + (boxW - w) / 2
+    float x = align == TTF_WRAPPED_ALIGN_CENTER  ? x0 + (boxW - w) / 2
               : align == TTF_WRAPPED_ALIGN_RIGHT ? x0 + boxW - w
                                                  : x0;
     // Right and centred text is cut from the matching side of the texture.
-    float sx = align == TTF_WRAPPED_ALIGN_CENTER ? (e->w - srcW) / 2 : align == TTF_WRAPPED_ALIGN_RIGHT ? e->w - srcW : 0;
+    float sx = align == TTF_WRAPPED_ALIGN_CENTER  ? (e->w - srcW) / 2
+               : align == TTF_WRAPPED_ALIGN_RIGHT ? e->w - srcW
+                                                  : 0;
     SDL_Rect src{static_cast<int>(sx), 0, static_cast<int>(srcW), static_cast<int>(srcH)};
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(w)),
-                 static_cast<int>(std::lround(h))};
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y0)),
+                 static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     SDL_SetTextureAlphaMod(e->texture, scaled(tf.color.a, c.alpha));
     SDL_RenderCopy(renderer_, e->texture, &src, &dst);

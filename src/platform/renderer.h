@@ -15,7 +15,7 @@
 namespace platform {
 
 class StageRenderer {
-public:
+  public:
     // Text entries not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
 
@@ -32,7 +32,7 @@ public:
     uint64_t textsRendered() const { return textsRendered_; }
     bool hasFont() const { return !fontBroken_; }
 
-private:
+  private:
     struct TextEntry {
         SDL_Texture* texture = nullptr;  // null for text that renders to nothing (blank)
         int w = 0, h = 0;

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::string& pngPath, std::string& error) {
+bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::string& pngPath,
+                      std::string& error) {
     const int w = static_cast<int>(rt::Runtime::kStageWidth), h = static_cast<int>(rt::Runtime::kStageHeight);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
@@ -18,8 +19,8 @@ bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::s
         return false;
     }
     // The software renderer draws straight into the surface; it needs no video subsystem.
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                           SDL_DestroyRenderer);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
     if (!renderer) {
         error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return false;

@@ -8,6 +8,7 @@ namespace platform {
 
 // Draws the stage as the window would at 800 x 480 and writes it to `pngPath`. Needs no display; the
 // same stage gives the same bytes every run. On failure returns false and says why in `error`.
-bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::string& pngPath, std::string& error);
+bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::string& pngPath,
+                      std::string& error);
 
 }  // namespace platform

@@ -60,23 +60,36 @@ void DesktopWindow::setActive(bool active) {
 
 void DesktopWindow::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: closing_ = true; break;
+        case SDL_QUIT:
+            closing_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    closing_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setActive(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setActive(true);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    dirty_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN) rt_.pointerDown(toStage(e.button.x, e.button.y));
-            else rt_.pointerUp(toStage(e.button.x, e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                rt_.pointerDown(toStage(e.button.x, e.button.y));
+            else
+                rt_.pointerUp(toStage(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -116,7 +129,8 @@ void DesktopWindow::handle(const SDL_Event& e) {
                 if (onDebugNetworkToggle) onDebugNetworkToggle();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -166,7 +180,8 @@ int DesktopWindow::run() {
             drawFrame();
         } else {
             // Sleep until the next display frame is due or an event comes.
-            int64_t nextUs = static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
+            int64_t nextUs =
+                static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
             int waitMs = static_cast<int>(std::clamp<int64_t>((nextUs - rt_.nowUs()) / 1000, 1, 50));
             SDL_WaitEventTimeout(nullptr, waitMs);
         }

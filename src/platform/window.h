@@ -22,7 +22,7 @@ struct WindowOptions {
 };
 
 class DesktopWindow {
-public:
+  public:
     // The longest step of the clock at once, so a stall does not fire hundreds of frames.
     static constexpr int64_t kMaxStepUs = 250000;
 
@@ -41,7 +41,7 @@ public:
     // Debug key F9.
     std::function<void()> onDebugNetworkToggle;
 
-private:
+  private:
     void handle(const SDL_Event& e);
     rt::Point toStage(int wx, int wy) const;
     void updateCursor();
@@ -56,13 +56,13 @@ private:
     std::unique_ptr<StageRenderer> stage_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
-    int cursorShape_ = -1;    // 0 arrow, 1 hand, -1 not set yet
-    int cursorShown_ = -1;    // last SDL_ShowCursor state
-    bool active_ = true;      // the game starts in the foreground
-    bool closing_ = false;    // the window was closed
+    int cursorShape_ = -1;  // 0 arrow, 1 hand, -1 not set yet
+    int cursorShown_ = -1;  // last SDL_ShowCursor state
+    bool active_ = true;    // the game starts in the foreground
+    bool closing_ = false;  // the window was closed
     std::atomic<bool> quit_{false};
-    bool dirty_ = true;       // draw even without a new display frame (resize, expose)
-    SDL_FingerID finger_ = 0; // the finger that acts as the pointer
+    bool dirty_ = true;        // draw even without a new display frame (resize, expose)
+    SDL_FingerID finger_ = 0;  // the finger that acts as the pointer
     bool fingerDown_ = false;
 };
 

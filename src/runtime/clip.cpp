@@ -48,20 +48,32 @@ std::vector<std::shared_ptr<DisplayObject>> Clip::reconcile(int from, int to) {
             if (!obj) continue;
             obj->timelineParent = this;
             obj->timelineIndex = i;
-            // Declared depth: below every child declared later and below children added by scripts.
-            int at = numChildren();
-            for (int k = 0; k < numChildren(); ++k) {
-                const auto& c = children()[k];
-                if (c->timelineParent != this || c->timelineIndex > i) {
-                    at = k;
-                    break;
-                }
-            }
-            addChildAt(obj, at);
+            addChildAt(obj, depthFor(i));
             created.push_back(obj);
         }
     }
     return created;
+}
+
+// Declared depth: just above the nearest sibling declared before it on this timeline; failing that, just
+// below the nearest declared after it; failing that, below the children added by scripts.
+int Clip::depthFor(int index) const {
+    int before = -1, beforeIndex = -1, after = -1, afterIndex = 0, firstScripted = -1;
+    for (int k = 0; k < numChildren(); ++k) {
+        const auto& c = children()[k];
+        if (c->timelineParent != this) {
+            if (firstScripted < 0) firstScripted = k;
+        } else if (c->timelineIndex < index && c->timelineIndex > beforeIndex) {
+            before = k;
+            beforeIndex = c->timelineIndex;
+        } else if (c->timelineIndex > index && (after < 0 || c->timelineIndex < afterIndex)) {
+            after = k;
+            afterIndex = c->timelineIndex;
+        }
+    }
+    if (before >= 0) return before + 1;
+    if (after >= 0) return after;
+    return firstScripted >= 0 ? firstScripted : numChildren();
 }
 
 void Clip::enterNew(const std::vector<std::shared_ptr<DisplayObject>>& created) {

@@ -45,6 +45,7 @@ private:
     void applyLook();
     // Brings the timeline children in line with `to`; returns the children created.
     std::vector<std::shared_ptr<DisplayObject>> reconcile(int from, int to);
+    int depthFor(int timelineIndex) const;  // where a new timeline child goes among the children
     void enterNew(const std::vector<std::shared_ptr<DisplayObject>>& created);
     int resolve(const std::string& label) const;
     bool validFrame(int frame) const;

@@ -58,20 +58,23 @@ bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
     return false;
 }
 
-void DisplayObject::markDead() {
+void DisplayObject::markDead(std::vector<DisplayObject*>& dead) {
     alive_ = false;
     // A dead object is never dispatched to again: drop its own listeners now, so the rest of a dispatch
     // in progress skips them and a handler holding the object does not keep it alive.
     clearListeners();
-    if (runtime_) runtime_->objectDestroyed(this);
-    for (auto& c : children_) c->markDead();
+    dead.push_back(this);
+    for (auto& c : children_) c->markDead(dead);
 }
 
 void DisplayObject::destroy() {
     if (!alive_) return;
     auto self = shared_from_this();  // keep alive until the end of this call
     if (parent_) parent_->removeChild(this);
-    markDead();
+    std::vector<DisplayObject*> dead;
+    markDead(dead);
+    // One pass over the runtime's timers, tweens and listeners for the whole subtree.
+    if (runtime_) runtime_->objectsDestroyed(dead);
 }
 
 Transform DisplayObject::stageTransform() const {

@@ -86,6 +86,10 @@ public:
     bool visibleOnStage() const;
     bool onStage() const;
 
+    // Set once a timer, tween or listener elsewhere depends on this object, so destroying objects
+    // that own nothing costs no scan of the runtime's lists.
+    bool ownsSomething = false;
+
     // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
     Clip* timelineParent = nullptr;
     int timelineIndex = -1;
@@ -98,7 +102,7 @@ protected:
     Runtime* runtime_;
 
 private:
-    void markDead();
+    void markDead(std::vector<DisplayObject*>& dead);
     Rect boundsIn(const Transform& t) const;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;

@@ -11,6 +11,7 @@ uint64_t EventTarget::nextId_ = 1;
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
                      const std::shared_ptr<DisplayObject>& owner) {
     if (has(type, key)) return;
+    if (owner) owner->ownsSomething = true;
     listeners_.push_back({nextId_++, type, key, std::make_shared<Handler>(std::move(handler)), owner,
                           owner != nullptr});
 }
@@ -45,11 +46,11 @@ void EventTarget::dispatch(Event& event) {
     }
 }
 
-void EventTarget::dropOwnedBy(const DisplayObject* owner) {
+void EventTarget::dropOwnedBy(const std::unordered_set<const DisplayObject*>& owners) {
     std::erase_if(listeners_, [&](const Listener& l) {
         if (!l.owned) return false;
         auto o = l.owner.lock();
-        return !o || o.get() == owner;
+        return !o || owners.count(o.get());
     });
 }
 

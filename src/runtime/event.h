@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -55,7 +56,7 @@ public:
     void dispatch(Event& event);
 
     // Drops every listener owned by `owner` (called when it is destroyed).
-    void dropOwnedBy(const DisplayObject* owner);
+    void dropOwnedBy(const std::unordered_set<const DisplayObject*>& owners);
     void clearListeners() { listeners_.clear(); }
 
 private:

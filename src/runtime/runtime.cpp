@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "runtime/log.h"
 
@@ -19,7 +20,10 @@ Runtime::Runtime(const ClipLibrary& library) : library_(library) {
 }
 
 Runtime::~Runtime() {
-    // Listeners and timers may hold references into the tree; drop them first.
+    // Everything on the stage dies with the runtime: its listeners go (breaking cycles through handlers
+    // that hold their objects), and an object kept elsewhere is dead, so a later destroy() of it does
+    // not reach this runtime. Listeners and timers may hold references into the tree; drop them too.
+    stage_->destroy();
     timers_.clear();
     tweens_.clear();
     app_.clearListeners();
@@ -221,6 +225,7 @@ void Runtime::dispatchEnterFrame(DisplayObject& obj, std::vector<std::weak_ptr<D
 
 TimerId Runtime::setTimeout(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
     TimerId id = nextTimer_++;
+    if (owner) owner->ownsSomething = true;
     timers_[id] = Timer{now_ + std::max<int64_t>(0, toUs(ms)), 0, std::move(fn), owner, owner != nullptr};
     return id;
 }
@@ -228,6 +233,7 @@ TimerId Runtime::setTimeout(double ms, std::function<void()> fn, const std::shar
 TimerId Runtime::setInterval(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
     TimerId id = nextTimer_++;
     int64_t period = std::max<int64_t>(1000, toUs(ms));
+    if (owner) owner->ownsSomething = true;
     timers_[id] = Timer{now_ + period, period, std::move(fn), owner, owner != nullptr};
     return id;
 }
@@ -243,6 +249,7 @@ int Runtime::pendingTimeouts() const {
 void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<TweenProp> props, double ms, Ease e,
                     std::function<void()> onComplete) {
     if (!target) return;
+    target->ownsSomething = true;
     // Replace the running tweens of these properties of this object.
     for (auto it = tweens_.begin(); it != tweens_.end();) {
         auto& tw = **it;
@@ -384,19 +391,24 @@ void Runtime::keyDown(Key key) {
 
 // ---- destruction ----
 
-void Runtime::objectDestroyed(DisplayObject* obj) {
+void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
+    std::unordered_set<const DisplayObject*> gone;
+    for (auto* o : dead)
+        if (o->ownsSomething) gone.insert(o);
+    if (auto d = drag_.lock(); d && !d->alive()) drag_.reset();
+    if (gone.empty()) return;
     for (auto it = timers_.begin(); it != timers_.end();) {
         auto o = it->second.owner.lock();
-        if (it->second.owned && (!o || o.get() == obj)) it = timers_.erase(it);
+        if (it->second.owned && (!o || gone.count(o.get()))) it = timers_.erase(it);
         else ++it;
     }
     std::erase_if(tweens_, [&](const auto& tw) {
         auto o = tw->target.lock();
-        return !o || o.get() == obj;
+        return !o || gone.count(o.get());
     });
-    stage_->dropOwnedBy(obj);
-    app_.dropOwnedBy(obj);
-    if (drag_.lock().get() == obj) drag_.reset();
+    stage_->dropOwnedBy(gone);
+    app_.dropOwnedBy(gone);
+    if (gone.count(drag_.lock().get())) drag_.reset();
 }
 
 bool Runtime::enterGoto() {

@@ -100,8 +100,8 @@ public:
     void keyDown(Key key);
     void notify(EventType type);
 
-    // Used by destroy(): cancels what a dead object owns.
-    void objectDestroyed(DisplayObject* obj);
+    // Used by destroy(): cancels what the dead objects own.
+    void objectsDestroyed(const std::vector<DisplayObject*>& dead);
     // Goto nesting guard.
     bool enterGoto();
     void leaveGoto();

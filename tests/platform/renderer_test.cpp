@@ -1,0 +1,278 @@
+#include "platform/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/screenshot.h"
+#include "runtime/log.h"
+
+namespace {
+
+const std::string kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+const char* kArt = R"json({"clips": [
+  {"class": "Red", "size": [100, 50], "looks": [{"fill": "#ff0000"}]},
+  {"class": "Full", "size": [200, 100],
+   "looks": [{"fill": "#2040ff", "outline": "#ffffff", "caption": "gum box (open)"}],
+   "children": [{"name": "label", "text": "dial 1", "x": 10, "y": 60, "width": 180, "height": 30, "color": "#ffff00"}]},
+  {"class": "Group", "children": []},
+  {"class": "Caption", "size": [100, 200],
+   "looks": [{"caption": "a rather long caption that has to wrap", "captionSize": 16}]}
+]})json";
+
+// A software renderer drawing into a surface whose pixels the test reads back.
+struct Canvas {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Canvas(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Color at(int x, int y) const {
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    bool lit(int x, int y) const {
+        SDL_Color c = at(x, y);
+        return c.r || c.g || c.b;
+    }
+    struct Box {
+        int l, t, r, b;  // inclusive; l = -1 when nothing is lit
+    };
+    Box litBox() const {
+        int l = -1, t = 0, r = 0, b = 0;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (lit(x, y)) {
+                    if (l < 0) l = r = x, t = b = y;
+                    l = std::min(l, x), r = std::max(r, x), b = y;
+                }
+        return {l, t, r, b};
+    }
+};
+
+class StageDrawing : public ::testing::Test {
+  protected:
+    StageDrawing() {
+        lib.loadText(kArt, "test.json");
+        lib.validate();
+        runtime = std::make_unique<rt::Runtime>(lib);
+    }
+    std::shared_ptr<rt::Clip> add(const std::string& cls, float x, float y,
+                                  rt::DisplayObject* parent = nullptr) {
+        auto c = runtime->create(cls);
+        c->x = x;
+        c->y = y;
+        (parent ? parent : &runtime->stage())->addChild(c);
+        return c;
+    }
+    rt::ClipLibrary lib;
+    std::unique_ptr<rt::Runtime> runtime;
+};
+
+TEST_F(StageDrawing, StageStretchesToTheOutputAndScaleMultipliesDownTheTree) {
+    add("Red", 100, 200);  // stage rect 100..200 x 200..250
+    auto group = add("Group", 400, 100);
+    group->scaleX = group->scaleY = 2;
+    auto inner = add("Red", 10, 10, group.get());
+    inner->scaleX = inner->scaleY = 0.5f;  // stage rect 420..520 x 120..170
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{800, 480}, Size{400, 240}, Size{1200, 360}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Canvas cv(s.w, s.h);
+        platform::StageRenderer r(cv.renderer, kFont);
+        r.draw(*runtime, s.w, s.h);
+        auto px = [&](float sx, float sy) {
+            return cv.at(static_cast<int>(sx * s.w / 800), static_cast<int>(sy * s.h / 480));
+        };
+        EXPECT_EQ(px(150, 225).r, 255);
+        EXPECT_EQ(px(150, 225).g, 0);
+        EXPECT_EQ(px(96, 225).r, 0);
+        EXPECT_EQ(px(150, 254).r, 0);
+        EXPECT_EQ(px(470, 145).r, 255);
+        EXPECT_EQ(px(515, 165).r, 255);
+        EXPECT_EQ(px(414, 145).r, 0);  // the parent's offset scaled by 2
+        EXPECT_EQ(px(530, 145).r, 0);  // the width scaled by 2 x 0.5
+        // The outermost pixel row and column are drawn: the stage fills the output exactly.
+        add("Red", 750, 440);
+        r.draw(*runtime, s.w, s.h);
+        EXPECT_EQ(cv.at(s.w - 1, s.h - 1).r, 255);
+        runtime->stage().removeChild(runtime->stage().children().back().get());
+    }
+}
+
+TEST_F(StageDrawing, AlphaMultipliesAndHiddenObjectsDrawNothing) {
+    struct Case {
+        const char* what;
+        bool visible, parentVisible;
+        float alpha, parentAlpha;
+        int red;  // expected red at the fill, -1: nothing at all on the output
+    };
+    const Case cases[] = {
+        {"opaque", true, true, 1, 1, 255},           {"half of half", true, true, 0.5f, 0.5f, 64},
+        {"invisible", false, true, 1, 1, -1},        {"zero alpha", true, true, 0, 1, -1},
+        {"invisible parent", true, false, 1, 1, -1}, {"zero-alpha parent", true, true, 1, 0, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto group = add("Group", 0, 0);
+        group->visible = k.parentVisible;
+        group->alpha = k.parentAlpha;
+        // Fill, outline, caption, text field and glow: none of them may show when hidden.
+        auto full = add("Full", 100, 100, group.get());
+        full->visible = k.visible;
+        full->alpha = k.alpha;
+        full->filters.push_back(rt::GlowFilter{});
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, kFont);
+        r.draw(*runtime, 800, 480);
+        if (k.red < 0) {
+            EXPECT_EQ(cv.litBox().l, -1);
+        } else {
+            EXPECT_NEAR(cv.at(110, 110).b, k.red, 2);  // the fill is #2040ff
+        }
+        group->destroy();
+    }
+}
+
+TEST_F(StageDrawing, CaptionWrapsInsideItsRectAndTextFieldsFollowTheirAlignment) {
+    add("Caption", 300, 100);
+    {
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, kFont);
+        r.draw(*runtime, 800, 480);
+        auto box = cv.litBox();
+        ASSERT_GE(box.l, 0) << "the caption drew nothing";
+        EXPECT_GE(box.l, 300);
+        EXPECT_LT(box.r, 400);
+        EXPECT_GT(box.b - box.t, 40);                // more than one line of 16 px text
+        EXPECT_NEAR((box.t + box.b) / 2.0, 200, 6);  // centred vertically in 100..300
+    }
+    runtime->stage().children().back()->destroy();
+
+    struct Case {
+        const char* align;
+        int minX, maxX;  // where the lit pixels may lie
+    };
+    for (const Case& k : {Case{"left", 100, 200}, Case{"center", 250, 350}, Case{"right", 400, 500}}) {
+        SCOPED_TRACE(k.align);
+        auto tf = std::make_shared<rt::TextField>(runtime.get());
+        tf->text = "ok ok";
+        tf->x = 100;
+        tf->y = 50;
+        tf->width = 400;
+        tf->height = 30;
+        tf->align = k.align;
+        runtime->stage().addChild(tf);
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, kFont);
+        r.draw(*runtime, 800, 480);
+        auto box = cv.litBox();
+        ASSERT_GE(box.l, 0);
+        EXPECT_GE(box.l, k.minX);
+        EXPECT_LE(box.r, k.maxX);
+        EXPECT_GE(box.t, 50);
+        EXPECT_LT(box.b, 80);
+        tf->destroy();
+    }
+}
+
+TEST_F(StageDrawing, SteadyFrameRendersNoNewTextAndIdleTextIsReleased) {
+    auto full = add("Full", 100, 100);
+    Canvas cv(800, 480);
+    platform::StageRenderer r(cv.renderer, kFont);
+    r.draw(*runtime, 800, 480);
+    EXPECT_EQ(r.textsRendered(), 2u);  // the caption and the text field
+    r.draw(*runtime, 800, 480);
+    r.draw(*runtime, 800, 480);
+    EXPECT_EQ(r.textsRendered(), 2u);
+    r.draw(*runtime, 1200, 720);  // a larger window lays text out again, at its size
+    EXPECT_EQ(r.textsRendered(), 4u);
+    full->destroy();
+    for (uint64_t i = 0; i < platform::StageRenderer::kTextIdleFrames + 70; ++i) r.draw(*runtime, 800, 480);
+    EXPECT_EQ(r.cachedTexts(), 0u);
+}
+
+TEST_F(StageDrawing, MissingFontDrawsShapesAndLogsOnce) {
+    const std::string missing = "/nonexistent/escape-test-font.ttf";
+    int lines = 0;
+    rt::setLogSink(
+        [&](rt::LogLevel, const std::string& m) { lines += m.find(missing) != std::string::npos; });
+    add("Full", 100, 100);
+    for (int i = 0; i < 2; ++i) {
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, missing);
+        r.draw(*runtime, 800, 480);
+        r.draw(*runtime, 800, 480);
+        EXPECT_FALSE(r.hasFont());
+        EXPECT_EQ(cv.at(110, 110).b, 255);
+        EXPECT_EQ(r.textsRendered(), 0u);
+    }
+    rt::setLogSink([](rt::LogLevel level, const std::string& m) {
+        if (level >= rt::LogLevel::Warn) std::fprintf(stderr, "%s\n", m.c_str());
+    });
+    EXPECT_EQ(lines, 1);
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(StageDrawing, ScreenshotIsTheSameBytesEveryRun) {
+    add("Red", 100, 200);
+    auto full = add("Full", 400, 50);
+    full->alpha = 0.7f;
+    full->filters.push_back(rt::GlowFilter{});
+    auto dir = std::filesystem::temp_directory_path() / ("escape-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string err;
+    ASSERT_TRUE(platform::renderStageToPng(*runtime, kFont, (dir / "a.png").string(), err)) << err;
+    ASSERT_TRUE(platform::renderStageToPng(*runtime, kFont, (dir / "b.png").string(), err)) << err;
+    std::string a = readAll(dir / "a.png");
+    EXPECT_GT(a.size(), 100u);
+    EXPECT_EQ(a, readAll(dir / "b.png"));
+
+    SDL_Surface* png = IMG_Load((dir / "a.png").string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 800);
+    EXPECT_EQ(png->h, 480);
+    Uint8 r, g, b;
+    SDL_LockSurface(png);
+    auto* p = static_cast<uint8_t*>(png->pixels) + 225 * png->pitch + 150 * png->format->BytesPerPixel;
+    Uint32 px = 0;
+    std::memcpy(&px, p, png->format->BytesPerPixel);
+    SDL_GetRGB(px, png->format, &r, &g, &b);
+    SDL_UnlockSurface(png);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(StageDrawing, ScreenshotToAnUnwritablePathFails) {
+    add("Red", 100, 200);
+    auto dir = std::filesystem::temp_directory_path();
+    for (std::string path : {std::string("/nonexistent-escape-dir/shot.png"), dir.string()}) {
+        SCOPED_TRACE(path);
+        std::string err;
+        EXPECT_FALSE(platform::renderStageToPng(*runtime, kFont, path, err));
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The clip library: what a good art file gives, and a clear rt::ArtError (file, clip, fault) for a broken one.
+#include "runtime_fixture.h"
+
+namespace {
+
+TEST(ClipLibrary, ReadsEveryFieldOfAGoodFile) {
+    rt::ClipLibrary lib;
+    lib.loadText(R"J({"note":"fixture","clips":[
+      {"class":"Box","frames":3,"size":[40,30],"labels":{"1":"closed","3":"open"},"buttonMode":true,
+       "looks":[{"frames":[1,2],"fill":"#112233","caption":"box (closed)"},
+                {"frames":3,"fill":"#44556680","outline":"#ffffff","caption":"box (open)","captionSize":10}],
+       "children":[
+         {"name":"lid","class":"Lid","frames":[1,2],"x":5,"y":6,"scaleX":2,"alpha":0.5,"mouseEnabled":false},
+         {"name":"dot","shape":{"fill":"#ff0000","rect":[1,2,3,4]},"frames":3,"visible":false},
+         {"name":"txt","text":"hello","width":80,"height":12,"size":9,"color":"#00ff00","align":"center"},
+         {"class":"Lid","frames":[3,3]}]},
+      {"class":"Lid","size":[10,2]}]})J",
+                 "fixture.json");
+    lib.validate();
+    const rt::ClipDef* box = lib.find("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(lib.find("Nope"), nullptr);
+    EXPECT_EQ(box->file, "fixture.json");
+    EXPECT_EQ(box->frames, 3);
+    EXPECT_FLOAT_EQ(box->width, 40);
+    EXPECT_EQ(box->frameOf("open"), 3);
+    EXPECT_EQ(box->buttonMode, std::optional<bool>(true));
+    ASSERT_EQ(box->looks.size(), 2u);
+    EXPECT_EQ(box->lookAt(2)->caption, "box (closed)");
+    EXPECT_EQ(box->lookAt(3)->fill->a, 0x80);
+    EXPECT_EQ(box->lookAt(3)->captionSize, 10);
+    ASSERT_EQ(box->children.size(), 4u);
+    const auto& lid = box->children[0];
+    EXPECT_EQ(lid.kind, rt::ChildDef::Kind::Clip);
+    EXPECT_EQ(lid.from, 1);
+    EXPECT_EQ(lid.to, 2);
+    EXPECT_FLOAT_EQ(lid.scaleX, 2);
+    EXPECT_EQ(lid.mouseEnabled, std::optional<bool>(false));
+    const auto& dot = box->children[1];
+    EXPECT_EQ(dot.kind, rt::ChildDef::Kind::Shape);
+    EXPECT_EQ(dot.from, 3);
+    EXPECT_FLOAT_EQ(dot.look.rect.h, 4);
+    EXPECT_FALSE(dot.visible);
+    const auto& txt = box->children[2];
+    EXPECT_EQ(txt.kind, rt::ChildDef::Kind::Text);
+    EXPECT_EQ(txt.from, 1);
+    EXPECT_EQ(txt.to, 3);  // no span: the whole timeline
+    EXPECT_EQ(txt.align, "center");
+    EXPECT_EQ(txt.color.g, 255);
+    EXPECT_TRUE(box->children[3].name.empty());
+
+    rt::Runtime r(lib);
+    auto clip = r.create("Box");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->buttonMode);
+    EXPECT_EQ(clip->look->caption, "box (closed)");
+    EXPECT_FALSE(clip->child("lid")->mouseEnabled);
+    EXPECT_FLOAT_EQ(clip->child("lid")->alpha, 0.5f);
+    clip->gotoAndStop("open");
+    EXPECT_EQ(clip->look->caption, "box (open)");
+    EXPECT_EQ(clip->child("lid"), nullptr);
+    EXPECT_NE(clip->child("dot"), nullptr);
+    EXPECT_EQ(r.create("Nope"), nullptr);
+}
+
+TEST(ClipLibrary, Colours) {
+    struct Case {
+        const char* text;
+        bool ok;
+        rt::Color c;
+    } cases[] = {
+        {"#000000", true, {0, 0, 0, 255}},      {"#FFa010", true, {255, 160, 16, 255}},
+        {"#01020304", true, {1, 2, 3, 4}},      {"#12345", false, {}},
+        {"123456", false, {}},                  {"#12345g", false, {}},
+        {"#1234567", false, {}},                {"", false, {}},
+        {"red", false, {}},                     {"#ff000", false, {}},
+    };
+    for (const auto& k : cases) {
+        rt::Color c{9, 9, 9, 9};
+        EXPECT_EQ(rt::parseColor(k.text, c), k.ok) << k.text;
+        if (k.ok) {
+            EXPECT_EQ(c.r, k.c.r) << k.text;
+            EXPECT_EQ(c.g, k.c.g) << k.text;
+            EXPECT_EQ(c.b, k.c.b) << k.text;
+            EXPECT_EQ(c.a, k.c.a) << k.text;
+        } else {
+            EXPECT_EQ(c.r, 9) << k.text << ": untouched when malformed";
+        }
+    }
+}
+
+struct BrokenCase {
+    const char* fault;
+    const char* json;
+    std::vector<std::string> message;  // parts the message must contain
+};
+
+TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
+    const BrokenCase cases[] = {
+        {"bad JSON", R"J({"clips":[{"class":"A",}]})J", {"fixture.json", "not valid JSON"}},
+        {"not an object", R"J([1,2])J", {"fixture.json", "'clips'"}},
+        {"unknown file key", R"J({"clips":[],"clipz":[]})J", {"fixture.json", "unknown key 'clipz'"}},
+        {"clip without class", R"J({"clips":[{"frames":2}]})J", {"fixture.json", "clip 1", "no 'class'"}},
+        {"unknown clip key", R"J({"clips":[{"class":"A","framez":2}]})J",
+         {"fixture.json", "clip 'A'", "unknown key 'framez'"}},
+        {"unknown child key", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{},"colour":"#fff"}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "unknown key 'colour'"}},
+        {"unknown look key", R"J({"clips":[{"class":"A","looks":[{"fil":"#ffffff"}]}]})J",
+         {"fixture.json", "clip 'A'", "look 1", "unknown key 'fil'"}},
+        {"zero frames", R"J({"clips":[{"class":"A","frames":0}]})J", {"fixture.json", "clip 'A'", "'frames'"}},
+        {"child span past the end", R"J({"clips":[{"class":"A","frames":3,"children":[{"name":"k","shape":{},"frames":[2,5]}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "frames 2..5 outside 1..3"}},
+        {"child span before frame 1", R"J({"clips":[{"class":"A","frames":3,"children":[{"name":"k","shape":{},"frames":[0,2]}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "outside 1..3"}},
+        {"child span backwards", R"J({"clips":[{"class":"A","frames":3,"children":[{"name":"k","shape":{},"frames":[3,2]}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "outside 1..3"}},
+        {"look span out of range", R"J({"clips":[{"class":"A","frames":2,"looks":[{"frames":3,"fill":"#000000"}]}]})J",
+         {"fixture.json", "clip 'A'", "look 1", "outside 1..2"}},
+        {"unknown child class", R"J({"clips":[{"class":"A","children":[{"name":"k","class":"Ghost"}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "unknown class 'Ghost'"}},
+        {"bad fill colour", R"J({"clips":[{"class":"A","looks":[{"fill":"#12345z"}]}]})J",
+         {"fixture.json", "clip 'A'", "'fill'", "colour"}},
+        {"bad shape colour", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{"outline":"blue"}}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'outline'", "colour"}},
+        {"bad text colour", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","color":"#ff"}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'color'", "colour"}},
+        {"duplicate class", R"J({"clips":[{"class":"A"},{"class":"A"}]})J",
+         {"fixture.json", "clip 'A'", "already defined in fixture.json"}},
+        {"label past the end", R"J({"clips":[{"class":"A","frames":3,"labels":{"5":"late"}}]})J",
+         {"fixture.json", "clip 'A'", "label at frame '5' outside 1..3"}},
+        {"label at frame 0", R"J({"clips":[{"class":"A","frames":3,"labels":{"0":"early"}}]})J",
+         {"fixture.json", "clip 'A'", "label at frame '0'"}},
+        {"label frame not a number", R"J({"clips":[{"class":"A","frames":3,"labels":{"two":"x"}}]})J",
+         {"fixture.json", "clip 'A'", "label at frame 'two'"}},
+        {"label used twice", R"J({"clips":[{"class":"A","frames":3,"labels":{"1":"x","2":"x"}}]})J",
+         {"fixture.json", "clip 'A'", "label 'x' is used twice"}},
+        {"class contains itself", R"J({"clips":[{"class":"A","children":[{"name":"me","class":"A"}]}]})J",
+         {"fixture.json", "clip 'A'", "contains itself", "'A'"}},
+        {"classes contain each other", R"J({"clips":[{"class":"A","children":[{"class":"B"}]},{"class":"B","children":[{"class":"C"}]},{"class":"C","children":[{"class":"A"}]}]})J",
+         {"fixture.json", "contains itself"}},
+        {"child of two kinds", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","shape":{}}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "exactly one of"}},
+        {"two children of one name on one frame", R"J({"clips":[{"class":"A","frames":2,"children":[{"name":"k","shape":{}},{"name":"k","text":"x","frames":2}]}]})J",
+         {"fixture.json", "clip 'A'", "two children named 'k'"}},
+        {"number that is not", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{},"x":"left"}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'x' must be a number"}},
+        {"bad size", R"J({"clips":[{"class":"A","size":[10]}]})J", {"fixture.json", "clip 'A'", "'size'"}},
+        {"bad align", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","align":"middle"}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'align'"}},
+    };
+    for (const auto& k : cases) {
+        rt::ClipLibrary lib;
+        try {
+            lib.loadText(k.json, "fixture.json");
+            lib.validate();
+            ADD_FAILURE() << k.fault << ": no ArtError";
+        } catch (const rt::ArtError& e) {
+            std::string msg = e.what();
+            for (const auto& part : k.message)
+                EXPECT_NE(msg.find(part), std::string::npos) << k.fault << ": \"" << msg << "\" lacks \"" << part << "\"";
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << k.fault << ": threw something else: " << e.what();
+        }
+    }
+}
+
+TEST(ClipLibrary, DuplicateClassAcrossFilesNamesBoth) {
+    rt::ClipLibrary lib;
+    lib.loadText(R"J({"clips":[{"class":"A"}]})J", "first.json");
+    try {
+        lib.loadText(R"J({"clips":[{"class":"B"},{"class":"A"}]})J", "second.json");
+        FAIL() << "no ArtError";
+    } catch (const rt::ArtError& e) {
+        std::string msg = e.what();
+        EXPECT_NE(msg.find("second.json"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("clip 'A'"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("already defined in first.json"), std::string::npos) << msg;
+    }
+}
+
+TEST(ClipLibrary, ChildClassMayComeFromAnotherFile) {
+    rt::ClipLibrary lib;
+    lib.loadText(R"J({"clips":[{"class":"Room","children":[{"name":"door","class":"Door"}]}]})J", "room.json");
+    lib.loadText(R"J({"clips":[{"class":"Door","size":[5,5]}]})J", "door.json");
+    EXPECT_NO_THROW(lib.validate());
+}
+
+TEST(ClipLibrary, MissingFolderIsAnArtError) {
+    rt::ClipLibrary lib;
+    EXPECT_THROW(lib.loadDirectory("/nonexistent/art/folder"), rt::ArtError);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The fixed order within one display frame: timers due, tweens, timelines, per-frame callbacks, drawing.
+#include "runtime_fixture.h"
+
+namespace {
+
+const char* kArt = R"({"clips":[
+  {"class":"Reel","frames":4,"size":[10,10]},
+  {"class":"Outer","frames":2,"children":[{"name":"inner","class":"Reel"}]}
+]})";
+
+TEST(FrameOrder, TimersTweensTimelinesCallbacksThenDrawing) {
+    rtt::World w(kArt);
+    rtt::Trace t;
+    const double frame1 = rtt::World::frameUs(1) / 1000.0;  // 41.666 ms
+    auto reel = w.place("Reel");
+    reel->name = "reel";
+    auto o = w.box("o", 0, 0, 1, 1);
+    w.rt->addScript("Reel", 2, [&](rt::Clip&) { t("timeline"); });
+    w.rt->setTimeout(frame1, [&] { t("timer"); });
+    w.rt->tween(o, {{rt::Prop::X, 1}}, frame1, rt::Ease::Default, [&] { t("tween"); });
+    reel->on(rt::EventType::EnterFrame, "ef", [&](const rt::Event&) { t("enterFrame"); });
+    w.rt->drawHook = [&] { t("draw"); };
+    w.frames(1);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"timer", "tween", "timeline", "enterFrame", "draw"}));
+    t.clear();
+    w.frames(1);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"enterFrame", "draw"}));  // reel to 3: no script there
+}
+
+TEST(FrameOrder, EachStepSeesTheStepsBeforeIt) {
+    rtt::World w(kArt);
+    auto reel = w.place("Reel");
+    auto o = w.box("o", 0, 0, 1, 1);
+    w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default);
+    float xInTimer = -1, xInScript = -1;
+    int frameInTimer = 0, frameInCallback = 0;
+    w.rt->setTimeout(rtt::World::frameUs(12) / 1000.0, [&] {
+        xInTimer = o->x;
+        frameInTimer = reel->currentFrame();
+    });
+    w.rt->addScript("Reel", 1, [&](rt::Clip&) { xInScript = o->x; });  // frame 13 of the run: reel back on 1
+    w.stage().on(rt::EventType::EnterFrame, "ef", [&](const rt::Event&) { frameInCallback = reel->currentFrame(); });
+    w.frames(12);
+    EXPECT_NEAR(xInTimer, 100 * rt::ease(rt::Ease::Default, 11 / 24.0), 1e-3);  // before the tweens of frame 12
+    EXPECT_EQ(frameInTimer, 4);                                                // before the timelines of frame 12
+    EXPECT_NEAR(xInScript, 75, 1e-3);  // timelines after tweens: frame 12 (500 ms) value
+    EXPECT_EQ(frameInCallback, 1);     // callbacks after the timelines
+}
+
+TEST(FrameOrder, ParentsTimelineMovesBeforeItsChildren) {
+    rtt::World w(kArt);
+    rtt::Trace t;
+    w.rt->addScript("Outer", 2, [&](rt::Clip& c) { t("outer" + std::to_string(c.currentFrame())); });
+    w.rt->addScript("Reel", 2, [&](rt::Clip& c) { t("inner" + std::to_string(c.currentFrame())); });
+    w.place("Outer");
+    w.frames(1);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"outer2", "inner2"}));
+}
+
+TEST(FrameOrder, EnterFrameGoesToEveryListenerOnTheStageTree) {
+    rtt::World w(kArt);
+    rtt::Trace t;
+    auto a = w.box("a", 0, 0, 1, 1);
+    auto b = w.box("b", 0, 0, 1, 1, a.get());
+    auto off = std::make_shared<rt::DisplayObject>(w.rt.get());
+    for (auto* o : {&w.stage(), a.get(), b.get(), off.get()})
+        o->on(rt::EventType::EnterFrame, "t", [&t, o](const rt::Event&) { t(o->name); });
+    w.frames(2);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"stage", "a", "b", "stage", "a", "b"}));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Timers: one-shots and intervals in milliseconds of the virtual clock, at their exact time.
+#include "runtime_fixture.h"
+
+namespace {
+
+const char* kArt = R"({"clips":[{"class":"Thing","size":[10,10]}]})";
+
+TEST(Timers, OneShotFiresOnceAtItsExactTime) {
+    const double delays[] = {0, 1, 10, 41.5, 100, 1100, 2999.5};
+    for (double d : delays) {
+        rtt::World w(kArt);
+        std::vector<double> at;
+        w.rt->setTimeout(d, [&] { at.push_back(w.rt->nowMs()); });
+        EXPECT_EQ(w.rt->pendingTimeouts(), 1);
+        w.rt->advance(d + 5000);
+        ASSERT_EQ(at.size(), 1u) << d;
+        EXPECT_DOUBLE_EQ(at[0], d) << d;  // between frames too
+        EXPECT_EQ(w.rt->pendingTimeouts(), 0);
+    }
+}
+
+TEST(Timers, NotFiredBeforeItsTime) {
+    rtt::World w(kArt);
+    int n = 0;
+    w.rt->setTimeout(100, [&] { ++n; });
+    w.rt->advance(99.9);
+    EXPECT_EQ(n, 0);
+    w.rt->advance(0.1);
+    EXPECT_EQ(n, 1);
+}
+
+TEST(Timers, IntervalKeepsItsPhaseWhateverTheSteps) {
+    const double steps[] = {1000, 1, 7, 37, 41.6667, 99.9, 250, 333};
+    for (double step : steps) {
+        rtt::World w(kArt);
+        std::vector<double> at;
+        w.rt->setInterval(100, [&] { at.push_back(w.rt->nowMs()); });
+        while (w.rt->nowMs() < 1000 - 1e-9) w.rt->advance(std::min(step, 1000 - w.rt->nowMs()));
+        ASSERT_EQ(at.size(), 10u) << "step " << step;
+        for (size_t i = 0; i < at.size(); ++i) EXPECT_DOUBLE_EQ(at[i], 100.0 * (i + 1)) << "step " << step;
+    }
+}
+
+TEST(Timers, IntervalOutOfStepWithTheFrames) {
+    // 30 ms does not divide a frame (41.67 ms): each tick still comes at its own time.
+    rtt::World w(kArt);
+    std::vector<double> at;
+    w.rt->setInterval(30, [&] { at.push_back(w.rt->nowMs()); });
+    w.rt->advance(100);
+    EXPECT_EQ(at, (std::vector<double>{30, 60, 90}));
+}
+
+TEST(Timers, EarliestFirstAndCreationOrderOnTies) {
+    rtt::World w(kArt);
+    rtt::Trace t;
+    w.rt->setTimeout(30, [&] { t("a30"); });
+    w.rt->setTimeout(10, [&] { t("b10"); });
+    w.rt->setTimeout(20, [&] { t("c20"); });
+    w.rt->setTimeout(20, [&] { t("d20"); });
+    w.rt->setInterval(15, [&] { t("i" + std::to_string(int(w.rt->nowMs()))); });
+    w.rt->advance(31);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"b10", "i15", "c20", "d20", "a30", "i30"}));
+}
+
+TEST(Timers, ClearedTimersNeverFire) {
+    rtt::World w(kArt);
+    int a = 0, b = 0;
+    auto ta = w.rt->setTimeout(50, [&] { ++a; });
+    auto tb = w.rt->setInterval(50, [&] { ++b; });
+    EXPECT_TRUE(w.rt->timerActive(ta));
+    w.rt->clearTimer(ta);
+    w.rt->advance(120);
+    EXPECT_EQ(b, 2);
+    w.rt->clearTimer(tb);
+    w.rt->clearTimer(tb);  // twice is harmless
+    w.rt->clearTimer(0);   // "no timer"
+    w.rt->advance(1000);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 2);
+    EXPECT_FALSE(w.rt->timerActive(ta));
+    EXPECT_FALSE(w.rt->timerActive(tb));
+}
+
+TEST(Timers, IntervalCanClearItselfInItsCallback) {
+    rtt::World w(kArt);
+    int n = 0;
+    rt::TimerId id = 0;
+    id = w.rt->setInterval(10, [&] {
+        if (++n == 3) w.rt->clearTimer(id);
+    });
+    w.rt->advance(200);
+    EXPECT_EQ(n, 3);
+    EXPECT_FALSE(w.rt->timerActive(id));
+}
+
+TEST(Timers, OneShotIsDetachedBeforeItFires) {
+    rtt::World w(kArt);
+    rt::TimerId id = 0;
+    bool activeInside = true;
+    int pendingInside = -1, rearmed = 0;
+    id = w.rt->setTimeout(10, [&] {
+        activeInside = w.rt->timerActive(id);
+        pendingInside = w.rt->pendingTimeouts();
+        w.rt->clearTimer(id);  // clearing itself is harmless
+        w.rt->setTimeout(10, [&] { ++rearmed; });  // and it may arm a new one
+    });
+    w.rt->advance(15);
+    EXPECT_FALSE(activeInside);
+    EXPECT_EQ(pendingInside, 0);
+    EXPECT_EQ(rearmed, 0);
+    w.rt->advance(5);
+    EXPECT_EQ(rearmed, 1);
+}
+
+TEST(Timers, TimerSetInsideACallbackRunsOnItsOwnSchedule) {
+    rtt::World w(kArt);
+    std::vector<double> at;
+    w.rt->setTimeout(10, [&] {
+        w.rt->setTimeout(0, [&] { at.push_back(w.rt->nowMs()); });
+        w.rt->setTimeout(5, [&] { at.push_back(w.rt->nowMs()); });
+    });
+    w.rt->advance(100);
+    EXPECT_EQ(at, (std::vector<double>{10, 15}));
+}
+
+TEST(Timers, OwnedTimersDieWithTheirOwner) {
+    rtt::World w(kArt);
+    auto owner = w.box("owner", 0, 0, 1, 1);
+    auto child = w.box("child", 0, 0, 1, 1, owner.get());
+    int a = 0, b = 0, c = 0;
+    auto ta = w.rt->setTimeout(50, [&] { ++a; }, owner);
+    auto tb = w.rt->setInterval(20, [&] { ++b; }, child);
+    w.rt->setInterval(20, [&] { ++c; });
+    w.rt->advance(30);
+    owner->destroy();
+    EXPECT_FALSE(w.rt->timerActive(ta));
+    EXPECT_FALSE(w.rt->timerActive(tb));  // owned by something below the destroyed object
+    w.rt->advance(100);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 6);
+}
+
+TEST(Timers, OwnerDroppedWithoutDestroySilencesTheTimer) {
+    rtt::World w(kArt);
+    int n = 0;
+    auto owner = std::make_shared<rt::DisplayObject>(w.rt.get());
+    w.rt->setInterval(10, [&] { ++n; }, owner);
+    owner.reset();
+    w.rt->advance(100);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(Clock, AdvanceUntilStopsWhenDone) {
+    rtt::World w(kArt);
+    bool fired = false;
+    w.rt->setTimeout(123, [&] { fired = true; });
+    EXPECT_TRUE(w.rt->advanceUntil([&] { return fired; }, 1000));
+    EXPECT_DOUBLE_EQ(w.rt->nowMs(), 123);
+    EXPECT_FALSE(w.rt->advanceUntil([] { return false; }, 50));
+    EXPECT_DOUBLE_EQ(w.rt->nowMs(), 173);
+}
+
+}  // namespace
