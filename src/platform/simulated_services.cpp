@@ -119,6 +119,8 @@ void SimDevice::openUrl(const std::string& url) {
     urls_.push_back(url);
     log_.add("openUrl " + url);
     if (!openForReal_) return;
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }  // reap openers started before
     pid_t pid;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
