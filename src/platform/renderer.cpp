@@ -127,15 +127,29 @@ void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    drawObject(rt.stage(), Ctx{rt::Transform{}, 1});
+    drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
     if (frame_ % 64 == 0) evictIdle();
 }
 
 void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     if (!obj.visible) return;
-    Ctx c{parent.t.then(obj.x, obj.y, obj.scaleX, obj.scaleY), parent.alpha * obj.alpha};
+    Ctx c{parent.t.then(obj.x, obj.y, obj.scaleX, obj.scaleY), parent.alpha * obj.alpha, parent.clip};
     if (c.alpha <= 0) return;  // nothing below can show either
     c.alpha = std::min(c.alpha, 1.0f);
+    if (obj.mask) {
+        rt::Rect m = c.t.apply(*obj.mask);
+        int l = static_cast<int>(std::lround(m.x * outSx_)), t = static_cast<int>(std::lround(m.y * outSy_));
+        int r = static_cast<int>(std::lround((m.x + m.w) * outSx_)), b = static_cast<int>(std::lround((m.y + m.h) * outSy_));
+        SDL_Rect px{l, t, std::max(0, r - l), std::max(0, b - t)};
+        if (c.clip) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&px, &*c.clip, &cut)) cut = SDL_Rect{0, 0, 0, 0};
+            px = cut;
+        }
+        if (px.w <= 0 || px.h <= 0) return;
+        c.clip = px;
+        SDL_RenderSetClipRect(renderer_, &px);
+    }
     // The halo sits below the object so the object itself stays crisp.
     if (!obj.filters.empty()) {
         rt::Rect b = obj.stageBounds();
@@ -144,6 +158,7 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     if (obj.look) drawLook(*obj.look, c);
     if (rt::TextField* tf = obj.asText()) drawTextField(*tf, c);
     for (const auto& kid : obj.children()) drawObject(*kid, c);
+    if (obj.mask) SDL_RenderSetClipRect(renderer_, parent.clip ? &*parent.clip : nullptr);
 }
 
 void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha) {

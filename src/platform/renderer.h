@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +43,7 @@ class StageRenderer {
     struct Ctx {
         rt::Transform t;
         float alpha;
+        std::optional<SDL_Rect> clip;  // output pixels, from the masks above
     };
 
     void drawObject(rt::DisplayObject& obj, const Ctx& parent);

@@ -44,7 +44,15 @@ std::vector<std::shared_ptr<DisplayObject>> Clip::reconcile(int from, int to) {
                     break;
                 }
         } else if (!was && now) {
-            auto obj = runtime_->createChild(cd);
+            std::shared_ptr<DisplayObject> obj;
+            auto swap = cd.kind == ChildDef::Kind::Clip ? childClasses.find(cd.name) : childClasses.end();
+            if (swap != childClasses.end()) {
+                ChildDef instance = cd;
+                instance.className = swap->second;
+                obj = runtime_->createChild(instance);
+            } else {
+                obj = runtime_->createChild(cd);
+            }
             if (!obj) continue;
             obj->timelineParent = this;
             obj->timelineIndex = i;

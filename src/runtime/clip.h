@@ -34,6 +34,8 @@ public:
 
     // Creates the frame-1 children (done once by the library when the clip is made).
     void construct();
+    // Per-instance classes of named children (ChildDef::with), set before construct().
+    std::map<std::string, std::string> childClasses;
     // Runs the first-frame sequence of a clip that was created but not entered yet: its own frame 1
     // script, then its new children's first-frame scripts.
     void enterFirstFrame();

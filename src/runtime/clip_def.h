@@ -30,6 +30,9 @@ struct ChildDef {
     int size = 16;
     Color color{255, 255, 255, 255};
     std::string align = "left";
+    // Kind::Clip: classes for this instance's own named children, replacing the class's defaults
+    // (five room containers of one class, each holding a different room).
+    std::map<std::string, std::string> with;
     bool spans(int frame) const { return frame >= from && frame <= to; }
 };
 
@@ -42,6 +45,7 @@ struct ClipDef {
     std::vector<FrameLook> looks;
     std::vector<ChildDef> children;
     std::optional<bool> mouseEnabled, mouseChildren, buttonMode;
+    std::optional<Rect> mask;  // own coordinates; see DisplayObject::mask
 
     int frameOf(const std::string& label) const {
         for (const auto& [f, l] : labels)

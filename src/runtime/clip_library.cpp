@@ -100,7 +100,7 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
     if (j.contains("name")) where = "child '" + str(c, j, "name", where) + "'";
     onlyKeys(c, j,
              {"name", "class", "text", "shape", "frames", "x", "y", "scaleX", "scaleY", "alpha", "visible",
-              "mouseEnabled", "mouseChildren", "buttonMode", "width", "height", "size", "color", "align"},
+              "mouseEnabled", "mouseChildren", "buttonMode", "width", "height", "size", "color", "align", "with"},
              where);
     ChildDef d;
     if (j.contains("name")) d.name = j["name"].get<std::string>();
@@ -119,6 +119,14 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
     if (j.contains("class")) {
         d.kind = ChildDef::Kind::Clip;
         d.className = str(c, j, "class", where);
+        if (j.contains("with")) {
+            if (!j["with"].is_object()) c.fail(where + ": 'with' must map child names to classes");
+            for (auto it = j["with"].begin(); it != j["with"].end(); ++it) {
+                if (!it.value().is_string() || it.value().get<std::string>().empty())
+                    c.fail(where + ": 'with' of '" + it.key() + "' must name a class");
+                d.with[it.key()] = it.value().get<std::string>();
+            }
+        }
     } else if (j.contains("text")) {
         d.kind = ChildDef::Kind::Text;
         d.text = str(c, j, "text", where);
@@ -150,8 +158,15 @@ ClipDef readClip(Ctx c, const json& j, size_t index) {
     d.file = c.file;
     c.clip = d.className;
     onlyKeys(c, j, {"class", "frames", "size", "labels", "looks", "children", "mouseEnabled", "mouseChildren",
-                    "buttonMode", "note"},
+                    "buttonMode", "mask", "note"},
              "clip");
+    if (j.contains("mask")) {
+        const json& r = j["mask"];
+        if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
+            c.fail("'mask' must be [x, y, width, height]");
+        d.mask = Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+        if (d.mask->w < 0 || d.mask->h < 0) c.fail("'mask' has a negative size");
+    }
     if (j.contains("frames")) {
         if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
             c.fail("'frames' must be a whole number of at least 1");
@@ -278,6 +293,20 @@ void ClipLibrary::validate() const {
             if (ch.kind == ChildDef::Kind::Clip && !defs_.count(ch.className))
                 Ctx{def.file, name}.fail("child '" + (ch.name.empty() ? std::string("(unnamed)") : ch.name) +
                                          "' has unknown class '" + ch.className + "'");
+    // A per-instance class must replace a clip child that the class really has.
+    for (const auto& [name, def] : defs_)
+        for (const auto& ch : def.children)
+            for (const auto& [kid, cls] : ch.with) {
+                const ClipDef& of = defs_.at(ch.className);
+                bool found = std::any_of(of.children.begin(), of.children.end(), [&](const ChildDef& k) {
+                    return k.kind == ChildDef::Kind::Clip && k.name == kid;
+                });
+                std::string who = "child '" + (ch.name.empty() ? std::string("(unnamed)") : ch.name) + "'";
+                if (!found)
+                    Ctx{def.file, name}.fail(who + ": class '" + ch.className + "' has no clip child '" + kid + "'");
+                if (!defs_.count(cls))
+                    Ctx{def.file, name}.fail(who + ": 'with' names unknown class '" + cls + "'");
+            }
     // A class that contains itself, directly or through others, would be built without end.
     std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
     std::function<void(const std::string&)> visit = [&](const std::string& cls) {
@@ -285,9 +314,12 @@ void ClipLibrary::validate() const {
         const ClipDef& def = defs_.at(cls);
         for (const auto& ch : def.children) {
             if (ch.kind != ChildDef::Kind::Clip) continue;
-            if (state[ch.className] == 1)
-                Ctx{def.file, cls}.fail("contains itself through child class '" + ch.className + "'");
-            if (state[ch.className] == 0) visit(ch.className);
+            std::vector<std::string> reached{ch.className};
+            for (const auto& [kid, other] : ch.with) reached.push_back(other);
+            for (const auto& r : reached) {
+                if (state[r] == 1) Ctx{def.file, cls}.fail("contains itself through child class '" + r + "'");
+                if (state[r] == 0) visit(r);
+            }
         }
         state[cls] = 2;
     };

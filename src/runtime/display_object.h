@@ -48,6 +48,9 @@ public:
     bool tabEnabled = true;     // takes keyboard focus
     std::vector<GlowFilter> filters;
     std::optional<Look> look;
+    // In own coordinates: nothing of this object or below it is drawn or takes pointer input outside
+    // it (a scrolling strip shows one page). Bounds are not cut by it.
+    std::optional<Rect> mask;
     std::map<std::string, Value> fields;  // values scripts attach to an object (num, ind, id, ...)
 
     Runtime* runtime() const { return runtime_; }

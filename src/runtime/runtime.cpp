@@ -45,13 +45,16 @@ void Runtime::runScripts(Clip& clip, int frame) {
     }
 }
 
-std::shared_ptr<Clip> Runtime::create(const std::string& className) {
+std::shared_ptr<Clip> Runtime::create(const std::string& className,
+                                      const std::map<std::string, std::string>& childClasses) {
     const ClipDef* def = library_.find(className);
     if (!def) {
         log(LogLevel::Error, "no clip class '" + className + "' in the art");
         return nullptr;
     }
     auto clip = std::make_shared<Clip>(this, def);
+    clip->mask = def->mask;
+    clip->childClasses = childClasses;
     clip->construct();
     return clip;
 }
@@ -59,7 +62,7 @@ std::shared_ptr<Clip> Runtime::create(const std::string& className) {
 std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
     std::shared_ptr<DisplayObject> obj;
     switch (d.kind) {
-        case ChildDef::Kind::Clip: obj = create(d.className); break;
+        case ChildDef::Kind::Clip: obj = create(d.className, d.with); break;
         case ChildDef::Kind::Text: {
             auto t = std::make_shared<TextField>(this);
             t->text = d.text;
@@ -293,6 +296,7 @@ bool shapeHit(const DisplayObject& o, Point p) {
 // The target inside `o`'s subtree, or null when the point passes through it.
 DisplayObject* findTarget(DisplayObject& o, Point p) {
     if (!o.visible) return nullptr;
+    if (o.mask && !o.stageTransform().apply(*o.mask).contains(p)) return nullptr;
     if (!o.mouseChildren) return (o.mouseEnabled && shapeHit(o, p)) ? &o : nullptr;
     const auto& kids = o.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

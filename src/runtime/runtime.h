@@ -47,7 +47,9 @@ public:
     void runScripts(Clip& clip, int frame);
 
     // Makes a clip of `className` with its frame-1 children (not entered yet); null if unknown.
-    std::shared_ptr<Clip> create(const std::string& className);
+    // childClasses: classes for the new clip's own named children, in place of the art's defaults.
+    std::shared_ptr<Clip> create(const std::string& className,
+                                 const std::map<std::string, std::string>& childClasses = {});
     std::shared_ptr<DisplayObject> createChild(const ChildDef& def);
 
     // Clock.

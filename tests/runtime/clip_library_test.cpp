@@ -147,6 +147,13 @@ TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
         {"bad size", R"J({"clips":[{"class":"A","size":[10]}]})J", {"fixture.json", "clip 'A'", "'size'"}},
         {"bad align", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","align":"middle"}]}]})J",
          {"fixture.json", "clip 'A'", "child 'k'", "'align'"}},
+        {"bad mask", R"J({"clips":[{"class":"A","mask":[0,0,10]}]})J", {"fixture.json", "clip 'A'", "'mask'"}},
+        {"instance class for a child the class lacks", R"J({"clips":[{"class":"Box"},{"class":"A","children":[{"name":"k","class":"Box","with":{"lid":"Box"}}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "no clip child 'lid'"}},
+        {"instance class unknown", R"J({"clips":[{"class":"In"},{"class":"Box","children":[{"name":"lid","class":"In"}]},{"class":"A","children":[{"name":"k","class":"Box","with":{"lid":"Ghost"}}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "unknown class 'Ghost'"}},
+        {"instance class contains its holder", R"J({"clips":[{"class":"In"},{"class":"Box","children":[{"name":"lid","class":"In"}]},{"class":"A","children":[{"name":"k","class":"Box","with":{"lid":"A"}}]}]})J",
+         {"fixture.json", "contains itself"}},
     };
     for (const auto& k : cases) {
         rt::ClipLibrary lib;
@@ -183,6 +190,18 @@ TEST(ClipLibrary, ChildClassMayComeFromAnotherFile) {
     lib.loadText(R"J({"clips":[{"class":"Room","children":[{"name":"door","class":"Door"}]}]})J", "room.json");
     lib.loadText(R"J({"clips":[{"class":"Door","size":[5,5]}]})J", "door.json");
     EXPECT_NO_THROW(lib.validate());
+}
+
+// Five containers of one class, each holding its own room: the instance names the child's class.
+TEST(ClipLibrary, InstanceClassReplacesANamedChild) {
+    rtt::World w(R"J({"clips":[
+        {"class":"Room1","size":[10,10]}, {"class":"Room2","size":[20,20]},
+        {"class":"Holder","children":[{"name":"room","class":"Room1"},{"name":"back","shape":{}}]},
+        {"class":"Top","children":[{"name":"a","class":"Holder"},{"name":"b","class":"Holder","with":{"room":"Room2"}}]}]})J");
+    auto top = w.place("Top");
+    auto cls = [&](const char* holder) { return top->child(holder)->child("room")->asClip()->className(); };
+    EXPECT_EQ(cls("a"), "Room1");
+    EXPECT_EQ(cls("b"), "Room2");
 }
 
 TEST(ClipLibrary, MissingFolderIsAnArtError) {

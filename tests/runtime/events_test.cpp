@@ -141,6 +141,16 @@ TEST(Pointer, MouseChildrenOffMakesTheContainerTheTarget) {
                                                    "stage up @panel", "panel click @panel", "stage click @panel"}));
 }
 
+// A mask shows one window of its children: outside it they take no input, inside they do.
+TEST(Pointer, MaskCutsInputOutsideItsWindow) {
+    Scene s;
+    s.panel->mask = rt::Rect{0, 0, 30, 30};  // panel coordinates: stage 100..130
+    rt::Runtime& r = s.w.runtime();
+    EXPECT_EQ(r.hitTest({120, 120}), s.btn);
+    EXPECT_EQ(r.hitTest({150, 150}), &s.w.stage()) << "btn lies outside the window there";
+    EXPECT_EQ(r.hitTest({210, 210}), &s.w.stage()) << "so does the panel's own look";
+}
+
 TEST(Pointer, InputLockOnTheRootKeepsStageTimersScriptsAndKeys) {
     rtt::World w(kArt);
     auto root = std::make_shared<rt::DisplayObject>(w.rt.get());
