@@ -37,7 +37,7 @@ const std::vector<ShellField>& shellFields() {
         FIELD(gameStatus),    FIELD(timeCnt),      FIELD(timerunss), FIELD(score),    FIELD(array),
         FIELD(total),         FIELD(hasWifi),      FIELD(hasMobile), FIELD(min),      FIELD(sec),
         FIELD(coomonboo),     FIELD(abcdefgh),     FIELD(a),         FIELD(i),        FIELD(ans),
-        FIELD(valx),          FIELD(valy),         FIELD(smartVis1), FIELD(smartVis2),
+        FIELD(valx),          FIELD(valy),         FIELD(smartVis1), FIELD(smartVis2), FIELD(DragClip),
     };
     return fields;
 }

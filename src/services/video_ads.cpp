@@ -15,3 +15,6 @@ void Ads::AdcolonyRequestFun() {
     if (!svc_.video.supported()) return;
     svc_.video.request(settings::kVideoZone);
 }
+
+// The walkthrough offer comes with the video-ad offer; until then the button does nothing.
+void Ads::walk_fun() {}

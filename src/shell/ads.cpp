@@ -1,5 +1,7 @@
 #include "shell/ads.h"
 
+#include "closeups/room_looks.h"
+#include "rooms/room_clip.h"
 #include "runtime/log.h"
 
 Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services) {
@@ -37,6 +39,10 @@ void Ads::registerScripts() {
     rt_.addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
     registerSplash();
     registerAdBreak();
+    registerInventoryBar();
+    rooms::registerRoomClips(*this);
+    closeups::registerRoomLooks(rt_);
+    closeups::registerResting(rt_);
     // Two-state controls rest on the frame they are sent to.
     for (int f : {1, 2}) rt_.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last.

@@ -50,6 +50,7 @@ public:
     bool smartVis1 = false, smartVis2 = false;
     // The end screen's empty text format is applied to the score text.
     bool myFormatLoaded = false;
+    bool DragClip = false;       // the examine panel shows a page
 
     // ---- start-up and lifecycle ----
     void frame1();
@@ -71,6 +72,31 @@ public:
     void allremovedfuns();
     void playNow();
     void resetvaribl();
+
+    // ---- room navigation and the input lock (rooms/) ----
+    void DisabledFunc();
+    void EnabledFunc();
+    bool inputLocked() const;
+    void Right_btnFun();
+    void Left_btnFun();
+    void Up_btnFun();
+    void Down_btnFun() {}  // the shell's own down arrow has no action
+    void coomonfunscalls();
+
+    // ---- inventory bar (inventory/) ----
+    void subtakeInv(int id);
+    void Splicefun(int id);
+    void funloop();
+    void inventrys();
+    void pannalscontentclicks(const rt::Event& e);
+    void btncloserfuns();
+    // Icon md<id> and slot marker nn<k> inside the bar's strip; null when absent.
+    rt::DisplayObject* icon(int id) const;
+    rt::DisplayObject* slot(int k) const;
+
+    // ---- pause and the walkthrough button ----
+    void pauseGame();
+    void walk_fun();
 
     // ---- save game ----
     void saveFun();
@@ -104,6 +130,9 @@ private:
     void registerScripts();
     void registerSplash();
     void registerAdBreak();
+    void registerInventoryBar();
+    void putBackHeld();
+    void move(const char* arrow);
     rt::Runtime& rt_;
     svc::Services svc_;
     std::shared_ptr<rt::Clip> root_;

@@ -22,3 +22,18 @@ void Ads::gametimer() {
     if (auto* t = ctl("timer_txt"))
         if (auto* tf = t->asText()) tf->text = min + ":" + sec;
 }
+
+// Pause: toggles the freeze of the clock and the countdown; the overlay takes the presses meanwhile.
+void Ads::pauseGame() {
+    rt::Clip* btn = clip("pause_btn");
+    rt::DisplayObject* bg = ctl("pauseBg");
+    if (!gametimePause) {
+        if (bg) bg->visible = true;
+        gametimePause = true;
+        if (btn) btn->gotoAndStop(2);
+    } else {
+        gametimePause = false;
+        if (btn) btn->gotoAndStop(1);
+        if (bg) bg->visible = false;
+    }
+}

@@ -3,6 +3,7 @@
 
 namespace {
 
+// Entering "main" records it as the last room view; everything else is as a new game starts.
 TEST_F(GameTest, NewGameReachesTheFirstRoomWithEveryMemberAtItsStartValue) {
     launch();
     play(std::string(kPastSplash) +
@@ -13,9 +14,10 @@ TEST_F(GameTest, NewGameReachesTheFirstRoomWithEveryMemberAtItsStartValue) {
          "expect root.label main\n"
          "expect field gametimeStart true\n"
          "expect flag monopen true\n"
-         "expect field timeCnt 420\n");
+         "expect field timeCnt 420\n"
+         "expect flag lastFrame 4\n");
     for (const auto& m : MyVar::members()) {
-        if (std::string(m.name) == "monopen") continue;
+        if (std::string(m.name) == "monopen" || std::string(m.name) == "lastFrame") continue;
         EXPECT_EQ(rt::toNumber(MyVar::get(m), 0), 0) << m.name;
         if (m.kind == MyVar::Kind::Bool) EXPECT_FALSE(std::get<bool>(MyVar::get(m))) << m.name;
     }

@@ -1,0 +1,34 @@
+#pragma once
+// Room look clips: the scripted clips on hotspots' frame 1 that show in the room what was done in
+// the close-up (a box opened, an item taken). They read the flags each time they are shown.
+// Resting: close-up clips whose behaviours are not built yet wait on their frame 1.
+#include <vector>
+
+#include "runtime/runtime.h"
+
+namespace closeups {
+
+struct ItemChild {
+    const char* child;
+    const char* taken;
+};
+
+// Two looks: frame 2 once the trigger flag is set; there, each item child hides once taken.
+struct TwoLook {
+    const char* cls;
+    const char* trigger;
+    std::vector<ItemChild> items;
+};
+const std::vector<TwoLook>& twoLooks();
+
+// Item looks: frame 1 hides its item child once taken.
+struct ItemLook {
+    const char* cls;
+    ItemChild item;
+};
+const std::vector<ItemLook>& itemLooks();
+
+void registerRoomLooks(rt::Runtime& rt);
+void registerResting(rt::Runtime& rt);
+
+}  // namespace closeups
