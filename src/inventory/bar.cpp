@@ -15,13 +15,6 @@ rt::DisplayObject* content(const Ads& ads) {
     rt::DisplayObject* bar = ads.ctl("pannals");
     return bar ? bar->child("content") : nullptr;
 }
-std::string countText(double n) {
-    if (std::floor(n) == n && std::abs(n) < 1e9) return std::to_string(static_cast<long long>(n));
-    std::string s = std::to_string(n);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
 }  // namespace
 
 rt::DisplayObject* Ads::icon(int id) const {
@@ -127,9 +120,7 @@ void Ads::putBackHeld() {
                     b->visible = *MyVar::flag(s.piece + std::to_string(n) + "_hit");
         subtakeInv(s.id);
     }
-    if (rt::DisplayObject* ic = icon(9))
-        if (auto* t = ic->child("gtxt"))
-            if (auto* tf = t->asText()) tf->text = countText(MyVar::RoundCount);
+    RoundtextFun();
     inventrys();
 }
 
@@ -145,8 +136,7 @@ void Ads::inventrys() {
             btn->on(rt::EventType::PointerDown, "btncloserfuns", [this](const rt::Event&) { btncloserfuns(); });
 }
 
-// Dragging an item out of the bar and the examine panel come with drag and drop and the panel.
-void Ads::pannalscontentclicks(const rt::Event&) {}
+// The examine panel's close comes with the panel.
 void Ads::btncloserfuns() {}
 
 // The bar clip arms its scroll arrows each time it shows its frame 1.

@@ -1,5 +1,6 @@
 #include "shell/ads.h"
 
+#include "closeups/closeup_clips.h"
 #include "closeups/room_looks.h"
 #include "rooms/room_clip.h"
 #include "runtime/log.h"
@@ -43,6 +44,7 @@ void Ads::registerScripts() {
     rooms::registerRoomClips(*this);
     closeups::registerRoomLooks(rt_);
     closeups::registerResting(rt_);
+    closeups::registerCloseupClips(*this);
     // Two-state controls rest on the frame they are sent to.
     for (int f : {1, 2}) rt_.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last.

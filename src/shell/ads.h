@@ -90,6 +90,34 @@ public:
     void inventrys();
     void pannalscontentclicks(const rt::Event& e);
     void btncloserfuns();
+
+    // ---- drag and drop (inventory/) ----
+    std::weak_ptr<rt::DisplayObject> anothermov;  // the icon pressed
+    void hitfunscheck(const rt::Event& e);
+    void coomonremo();
+    void allhidefun();
+    void showobjects();
+    // The examine page a press on this item opens instead of a drag; 0: none (the panel fills it).
+    int examinePageOf(int id) const { return 0; }
+
+    // ---- counted items (inventory/) ----
+    void RoundtextFun();
+    void RoundCountFun1();
+    void RoundCountFun2();
+    void RoundStartFun1();
+    void RoundTakeFun();
+    void SymboltextFun();
+    void SymbolCountFun1();
+    void SymbolCountFun2();
+    void SymbolStartFun1();
+    void SticktextFun();
+    void StickCountFun1();
+    void StickCountFun2();
+    void StickStartFun1();
+    void NailtextFun();
+    void NailCountFun1();
+    void NailCountFun2();
+    void NailStartFun1();
     // Icon md<id> and slot marker nn<k> inside the bar's strip; null when absent.
     rt::DisplayObject* icon(int id) const;
     rt::DisplayObject* slot(int k) const;
@@ -132,6 +160,11 @@ private:
     void registerAdBreak();
     void registerInventoryBar();
     void putBackHeld();
+    // The counted items by id (9, 10, 21, 63): text refresh, count down, count up, count-up flight.
+    void countText(int id);
+    void countDown(int id);
+    void countUp(int id);
+    void countUpFlight(int id);
     void move(const char* arrow);
     rt::Runtime& rt_;
     svc::Services svc_;

@@ -1,0 +1,9 @@
+#include "closeups/closeup_clips.h"
+
+#include "shell/ads.h"
+
+namespace closeups {
+
+void registerCloseupClips(Ads&) {}
+
+}  // namespace closeups
