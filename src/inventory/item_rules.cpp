@@ -1,0 +1,132 @@
+#include "inventory/item_rules.h"
+
+#include <string>
+
+#include "runtime/log.h"
+#include "shell/ads.h"
+#include "state/my_var.h"
+
+namespace inventory {
+
+namespace {
+using K = Effect::Kind;
+constexpr Effect playFrom(int f) { return {K::PlayFrom, f}; }
+constexpr Effect playFromLabel(const char* l) { return {K::PlayFrom, 0, l}; }
+constexpr Effect childShows(const char* c, int f) { return {K::ChildShows, f, nullptr, c}; }
+constexpr Effect childVisible(const char* c) { return {K::ChildVisible, 0, nullptr, c}; }
+const Completion kFlowers{{"flower1_hit", "flower2_hit", "flower3_hit"}, "flower_hit", playFrom(2)};
+}  // namespace
+
+const std::vector<ItemRule>& itemRules() {
+    // num, item, view, container, hotspot, zone, frame, label, needs, sets, effect, completion, ending
+    static const std::vector<ItemRule> table = {
+        {1, 62, "main", "dor1", 0, "hit", 1, nullptr, {}, "ladder_hit", playFrom(2), {}, Ending::Spent},
+        {2, 51, "main", "dor1", 4, "hit", 1, nullptr, {}, "key3_hit", playFrom(2), {}, Ending::Spent},
+        {3, 14, "main", "dor1", 6, "hit", 2, nullptr, {}, "shavel_hit", playFrom(3), {}, Ending::Spent},
+        {4, 39, "main", "dor1", 12, "hit", 1, nullptr, {}, "lock_hit", playFrom(2), {}, Ending::Spent},
+        {5, 29, "main", "dor1", 13, "hit", 2, nullptr, {}, "wheel_hit", childShows("mm", 2), {}, Ending::Spent},
+        {6, 1, "main", "dor1", 14, "hit", 1, nullptr, {}, "shape_hit", playFrom(2), {}, Ending::Spent},
+        {7, 37, "main", "dor1", 7, "hit", 1, nullptr, {}, "spanner_hit", playFrom(2), {}, Ending::Spent},
+        {8, 8, "main", "dor1", 2, "hit", 1, nullptr, {}, "key1_hit", playFrom(2), {}, Ending::Spent},
+        {9, 66, "f1", "dor2", 4, "hit", 1, nullptr, {}, "diamond_hit", playFrom(2), {}, Ending::Spent},
+        {10, 65, "f1", "dor2", 5, "hit", 1, nullptr, {}, "nope_hit", playFrom(2), {}, Ending::Spent},
+        {11, 36, "f1", "dor2", 9, "hit", 1, nullptr, {}, "eduki_hit", playFrom(2), {}, Ending::Spent},
+        {12, 54, "f1", "dor2", 6, "hit", 1, nullptr, {}, "remote_hit", playFrom(2), {}, Ending::Spent},
+        {13, 12, "f2", "dor3", 4, "hit", 2, nullptr, {}, "zip_hit", playFrom(3), {}, Ending::Spent},
+        {14, 33, "f2", "dor3", 7, "hit", 1, nullptr, {}, "stick_hit", playFrom(2), {}, Ending::Kept},
+        {15, 4, "f2", "dor3", 9, "hit", 1, nullptr, {}, "magnet1_hit", playFrom(2), {}, Ending::Kept},
+        {16, 48, "f2", "dor3", 10, "hit", 1, nullptr, {}, "star_hit", playFrom(2), {}, Ending::Spent},
+        {17, 6, "f3", "dor4", 1, "hit", 1, nullptr, {}, "heart_hit", playFrom(2), {}, Ending::Spent},
+        {18, 59, "f3", "dor4", 2, "hit", 1, nullptr, {}, "key2_hit", playFrom(2), {}, Ending::Spent},
+        {19, 35, "f3", "dor4", 3, "hit", 1, nullptr, {}, "handle_hit", playFrom(2), {}, Ending::Spent},
+        {20, 56, "f3", "dor4", 5, "hit", 1, nullptr, {}, "magstick_hit", playFrom(2), {}, Ending::Spent},
+        {21, 34, "f3", "dor4", 7, "hit", 1, nullptr, {}, "spary_hit", playFrom(2), {}, Ending::Spent},
+        {22, 64, "f3", "dor4", 7, "hit", 0, "a3", {}, "sheet_hit", playFromLabel("a4"), {}, Ending::Spent},
+        {23, 26, "f4", "dor5", 3, "hit", 1, nullptr, {}, "flower1_hit", childVisible("d1"), kFlowers, Ending::Spent},
+        {24, 30, "f4", "dor5", 3, "hit", 1, nullptr, {}, "flower2_hit", childVisible("d2"), kFlowers, Ending::Spent},
+        {25, 27, "f4", "dor5", 3, "hit", 1, nullptr, {}, "flower3_hit", childVisible("d3"), kFlowers, Ending::Spent},
+        {26, 22, "f4", "dor5", 6, "hit", 1, nullptr, {}, "net_hit", playFrom(2), {}, Ending::Spent},
+        {27, 57, "f4", "dor5", 8, "hit", 1, nullptr, {}, "sissor_hit", playFrom(2), {}, Ending::Spent},
+    };
+    return table;
+}
+
+namespace {
+
+bool isSet(const char* name) {
+    bool* f = MyVar::flag(name);
+    return f && *f;
+}
+
+// The room rule's target clip, or null when the place does not hold.
+rt::Clip* roomTarget(Ads& ads, const ItemRule& r) {
+    if (ads.root().currentLabel() != r.view || ads.DragClip) return nullptr;
+    rt::DisplayObject* box = ads.ctl(r.container);
+    rt::DisplayObject* room = box ? box->child("dor") : nullptr;
+    if (!room) return nullptr;
+    if (r.hotspot == 0) {
+        if (MyVar::HitClip) return nullptr;
+        rt::DisplayObject* t = room->child("box");
+        return t ? t->asClip() : nullptr;
+    }
+    rt::DisplayObject* spot = room->child("m" + std::to_string(r.hotspot));
+    rt::Clip* s = spot ? spot->asClip() : nullptr;
+    if (!s || s->currentFrame() != 2) return nullptr;
+    rt::DisplayObject* t = s->child("box");
+    return t ? t->asClip() : nullptr;
+}
+
+bool inState(const rt::Clip& target, const ItemRule& r) {
+    return r.label ? target.currentLabel() == r.label : target.currentFrame() == r.frame;
+}
+
+void apply(rt::Clip& target, const Effect& e) {
+    switch (e.kind) {
+        case K::PlayFrom:
+            if (e.label) target.gotoAndPlay(e.label);
+            else target.gotoAndPlay(e.frame);
+            break;
+        case K::Show: target.gotoAndStop(e.frame); break;
+        case K::ChildShows:
+            if (rt::DisplayObject* c = target.child(e.child))
+                if (rt::Clip* cc = c->asClip()) cc->gotoAndStop(e.frame);
+            break;
+        case K::ChildVisible:
+            if (rt::DisplayObject* c = target.child(e.child)) c->visible = true;
+            break;
+    }
+}
+
+}  // namespace
+
+Ending applyItemRule(Ads& ads) {
+    rt::Clip* pic = ads.clip("called");
+    if (!pic) return Ending::None;
+    int item = pic->intField("id");
+    for (const auto& r : itemRules()) {
+        if (r.item != item) continue;
+        rt::Clip* target = roomTarget(ads, r);
+        if (!target || !inState(*target, r)) continue;
+        bool needsMet = true;
+        for (const char* f : r.needs) needsMet = needsMet && isSet(f);
+        if (!needsMet) continue;
+        rt::DisplayObject* zone = target->child(r.zone);
+        if (!zone || !pic->touches(*zone)) continue;
+        if (bool* f = MyVar::flag(r.sets)) *f = true;
+        // Keep the target alive through its own scripts, which may replace children.
+        auto hold = target->shared_from_this();
+        apply(*target, r.effect);
+        if (r.completion) {
+            bool all = true;
+            for (const char* f : r.completion->all) all = all && isSet(f);
+            if (all) {
+                if (bool* f = MyVar::flag(r.completion->sets)) *f = true;
+                apply(*target, r.completion->then);
+            }
+        }
+        return r.ending;
+    }
+    return Ending::None;
+}
+
+}  // namespace inventory

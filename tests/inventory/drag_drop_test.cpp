@@ -1,0 +1,139 @@
+// Dragging items out of the bar: the press, the release handed to the rules, and the endings.
+#include "../app/game_fixture.h"
+#include "runtime/path.h"
+
+namespace {
+
+struct ItemDrag : GameTest {
+    // Continues a game saved in a room view with these items held and these flags set.
+    void continueWith(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}) {
+        more["lastFrame"] = view;
+        more["array"] = held;
+        more["timeCnt"] = 300.0;
+        writeRecord(more);
+        launch();
+        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
+    }
+    rt::DisplayObject* at(const std::string& path) { return rt::findPath(shell().root(), path); }
+    rt::Point centre(const std::string& path) { return at(path)->stageBounds().centre(); }
+    rt::Clip& picture() { return *shell().clip("called"); }
+};
+
+TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
+    continueWith(4, {61, 8});
+    auto& rt = game->runtime();
+    play("drag pannals.content.md61 450 300\n");
+    EXPECT_EQ(picture().alpha, 0) << "the picture disappears at once";
+    EXPECT_FALSE(shell().icon(61)->visible);
+    EXPECT_FALSE(rt.dragging());
+    rt.advance(100);
+    EXPECT_TRUE(shell().icon(61)->visible);
+    EXPECT_EQ(shell().icon(61)->y, shell().slot(0)->y);
+    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().coomonboo);
+    play("expect held 61,8\n");
+}
+
+TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
+    continueWith(4, {61, 8});
+    auto& rt = game->runtime();
+    play("drag pannals.content.md61 450 300\n");  // handled: goes back, guard set for 100 ms
+    rt.advance(50);
+    rt.pointerDown(centre("pannals.content.md8"));
+    rt.pointerMove({450, 300});
+    rt.pointerUp({450, 300});
+    EXPECT_TRUE(rt.dragging()) << "the second drag goes on";
+    EXPECT_TRUE(rt.stage().has(rt::EventType::PointerUp, "hitfunscheck"));
+    rt.advance(60);
+    rt.pointerUp({450, 300});
+    EXPECT_FALSE(rt.dragging());
+    rt.advance(100);
+    EXPECT_TRUE(shell().icon(8)->visible);
+}
+
+TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
+    continueWith(4, {61, 37, 8}, {{"TopCount", 7}, {"HitClip", true}});
+    play("expect dor1.dor.m7.frame 2\ndrag pannals.content.md37 dor1.dor.m7.box.hit\n"
+         "expect flag spanner_hit true\nexpect held 61,8\n");
+    EXPECT_GE(rt::findPath(shell().root(), "dor1.dor.m7.box")->asClip()->currentFrame(), 2);
+    EXPECT_EQ(shell().icon(37)->x, -500);
+    EXPECT_EQ(shell().icon(8)->y, shell().slot(1)->y);
+    EXPECT_EQ(picture().x, 1500);
+}
+
+// The room rules need the panel closed, the right room view and the close-up open; rule 1 needs it shut.
+TEST_F(ItemDrag, RoomRulesHoldOnlyInTheirPlace) {
+    struct Case {
+        const char* what;
+        std::map<std::string, rt::Value> record;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"panel open", {{"TopCount", 7}, {"HitClip", true}},
+         "set field DragClip true\ndrag pannals.content.md37 dor1.dor.m7.box.hit\nexpect flag spanner_hit false\n"},
+        {"wrong hotspot's zone", {{"TopCount", 7}, {"HitClip", true}},
+         "drag pannals.content.md14 dor1.dor.m7.box.hit\nexpect flag shavel_hit false\n"},
+        {"ladder with a close-up open", {{"TopCount", 3}, {"HitClip", true}},
+         "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit false\n"
+         "tap dor1.Down_btn\nidle\ndrag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\n"
+         "tap dor1.dor.m1\nidle\nexpect dor1.dor.m1.frame 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(saveDir);
+        continueWith(4, {62, 37, 14}, c.record);
+        play(std::string(c.script) + "wait 200\n");
+        EXPECT_FALSE(shell().coomonboo);
+    }
+}
+
+TEST_F(ItemDrag, ThreeFlowersOpenTheStandOnlyWithTheThird) {
+    continueWith(8, {27, 26, 30}, {{"TopCount", 3}, {"HitClip", true}});
+    const char* box = "dor5.dor.m3.box";
+    play(std::string("drag pannals.content.md27 ") + box + ".hit\nwait 200\n"
+         "expect flag flower3_hit true\nexpect " + box + ".d3.visible true\nexpect " + box + ".frame 1\n"
+         "drag pannals.content.md26 " + box + ".hit\nwait 200\nexpect " + box + ".d1.visible true\n"
+         "expect flag flower_hit false\n"
+         "drag pannals.content.md30 " + box + ".hit\nwait 200\nexpect flag flower_hit true\nexpect held \n");
+    EXPECT_GE(rt::findPath(shell().root(), box)->asClip()->currentFrame(), 2);
+}
+
+// A counted item: the press takes one unit off the count, a failed drop puts it back.
+TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
+    for (double count : {2.0, 1.0}) {
+        SCOPED_TRACE(count);
+        std::filesystem::remove_all(saveDir);
+        continueWith(4, {9}, {{"RoundCount", count}});
+        auto& rt = game->runtime();
+        rt.pointerDown(centre("pannals.content.md9"));
+        play("expect text pannals.content.md9.gtxt " + std::to_string(int(count) - 1) + "\n");
+        EXPECT_EQ(shell().icon(9)->visible, count > 1);
+        rt.pointerUp({450, 300});
+        rt.advance(200);
+        play("expect text pannals.content.md9.gtxt " + std::to_string(int(count)) + "\nexpect held 9\n");
+        EXPECT_TRUE(shell().icon(9)->visible);
+        EXPECT_EQ(MyVar::RoundCount, count);
+    }
+}
+
+// A further battery flies to the middle at three times the size; the icon keeps its slot.
+TEST_F(ItemDrag, CountUpFlightGrowsToThreeTimesAndLeavesTheIconInPlace) {
+    continueWith(4, {9, 61}, {{"RoundCount", 1.0}});
+    auto& rt = game->runtime();
+    float slotY = shell().icon(9)->y;
+    MyVar::RoundCount = 2;
+    shell().RoundStartFun1();
+    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_EQ(picture().currentFrame(), 9);
+    rt.advance(500);
+    EXPECT_NEAR(picture().x, 470, 0.01);
+    EXPECT_NEAR(picture().y, 230, 0.01);
+    EXPECT_NEAR(picture().scaleX, 3, 0.01);
+    rt.advance(200);
+    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_EQ(picture().x, -500);
+    play("expect text pannals.content.md9.gtxt 2\nexpect held 9,61\n");
+    EXPECT_EQ(shell().icon(9)->y, slotY);
+}
+
+}  // namespace
