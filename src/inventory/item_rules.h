@@ -33,6 +33,7 @@ struct ItemRule {
     const char* view;
     const char* container;
     int hotspot;
+    const char* targetClass;      // the clip class the target is
     const char* zone;             // the target's drop zone child
     int frame = 0;                // required target state: a frame ...
     const char* label = nullptr;  // ... or the current label

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "closeups/room_looks.h"
+#include "inventory/item_rules.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -107,6 +108,61 @@ TEST(ArtConsistency, InventoryBarAndItems) {
     // A slot for every position the held list can reach: one per item that can be held at once.
     for (int k = 0; k < 62; ++k) EXPECT_NE(art.child(strip, "nn" + std::to_string(k), 1), nullptr) << k;
     EXPECT_NE(art.child(art.child("Ads", "panel", 4)->className, "btn", 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every room rule's target: the class at that place, its drop zone on the tested frame, and the
+// frames, labels and children its effect names.
+TEST(ArtConsistency, ItemRuleTargets) {
+    Art art;
+    for (const auto& r : inventory::itemRules()) {
+        SCOPED_TRACE("rule " + std::to_string(r.num));
+        const rooms::RoomDef* room = nullptr;
+        for (const auto& d : rooms::roomTable())
+            if (std::string(d.container) == r.container) room = &d;
+        ASSERT_NE(room, nullptr);
+        EXPECT_STREQ(room->view, r.view);
+        const rt::ChildDef* target;
+        if (r.hotspot == 0) {
+            target = art.child(room->roomClass, "box", 1);
+        } else {
+            const rt::ChildDef* spot = art.child(room->roomClass, "m" + std::to_string(r.hotspot), 1);
+            ASSERT_NE(spot, nullptr);
+            target = art.child(spot->className, "box", 2);
+        }
+        ASSERT_NE(target, nullptr) << "no box";
+        EXPECT_EQ(target->className, r.targetClass);
+        const rt::ClipDef& def = art.def(target->className);
+        int frame = r.label ? def.frameOf(r.label) : r.frame;
+        ASSERT_GE(frame, 1) << "no label " << (r.label ? r.label : "");
+        EXPECT_NE(art.child(def.className, r.zone, frame), nullptr) << r.zone << " on frame " << frame;
+        auto effectHolds = [&](const inventory::Effect& e) {
+            using K = inventory::Effect::Kind;
+            if (e.kind == K::PlayFrom || e.kind == K::Show) {
+                if (e.label) EXPECT_GE(def.frameOf(e.label), 1) << e.label;
+                else EXPECT_LE(e.frame, def.frames);
+            } else {
+                bool found = false;
+                for (const auto& c : def.children)
+                    if (c.name == e.child) {
+                        found = true;
+                        if (e.kind == K::ChildShows) EXPECT_GE(art.def(c.className).frames, e.frame);
+                    }
+                EXPECT_TRUE(found) << e.child;
+            }
+        };
+        effectHolds(r.effect);
+        EXPECT_NE(MyVar::flag(r.sets), nullptr) << r.sets;
+        for (const char* f : r.needs) EXPECT_NE(MyVar::flag(f), nullptr) << f;
+        if (r.completion) {
+            effectHolds(r.completion->then);
+            EXPECT_NE(MyVar::flag(r.completion->sets), nullptr);
+            for (const char* f : r.completion->all) EXPECT_NE(MyVar::flag(f), nullptr) << f;
+        }
+    }
 }
 
 }  // namespace
