@@ -76,7 +76,8 @@ void Ads::coomonfunscalls() {
     arm("Left_btn", "Left_btnFun", &Ads::Left_btnFun);
     arm("Up_btn", "Up_btnFun", &Ads::Up_btnFun);
     arm("Down_btn", "Down_btnFun", &Ads::Down_btnFun);
-    arm("pause_btn", "pauseGame", &Ads::pauseGame);
+    if (auto* pause = ctl("pause_btn"))
+        pause->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { pauseGame(e); });
 
     if (auto* offer = ctl("watch_vid")) offer->visible = false;
     if (auto* walk = ctl("walk_btn")) {

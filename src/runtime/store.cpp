@@ -128,18 +128,25 @@ bool Store::flush() {
     const std::filesystem::path tmp = dir_ / (name_ + ".json.tmp");
     const std::string text = serialize(data_);
 
-    int fd = inject(Step::Open) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A failed step leaves the old file as it was and no temporary file behind.
+    auto abandon = [&](const std::string& what) {
+        std::filesystem::remove(tmp, ec);
+        return failed(what);
+    };
+    if (inject(Step::Open)) return failed("open");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failed(std::string("open: ") + std::strerror(errno));
     if (inject(Step::Write) || !writeAll(fd, text)) {
         ::close(fd);
-        return failed("write");
+        return abandon("write");
     }
     if (inject(Step::Sync) || ::fsync(fd) != 0) {
         ::close(fd);
-        return failed("fsync");
+        return abandon("fsync");
     }
-    if (inject(Step::Close) || ::close(fd) != 0) return failed("close");
-    if (inject(Step::Rename) || std::rename(tmp.c_str(), file().c_str()) != 0) return failed("rename");
+    bool closed = ::close(fd) == 0;
+    if (inject(Step::Close) || !closed) return abandon("close");
+    if (inject(Step::Rename) || std::rename(tmp.c_str(), file().c_str()) != 0) return abandon("rename");
     // The rename is durable only once the folder itself is on the device.
     if (!inject(Step::SyncDir)) {
         int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -41,6 +41,7 @@ void Ads::registerScripts() {
     registerSplash();
     registerAdBreak();
     registerInventoryBar();
+    registerPauseOverlay();
     rooms::registerRoomClips(*this);
     closeups::registerRoomLooks(rt_);
     closeups::registerResting(rt_);

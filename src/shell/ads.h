@@ -123,7 +123,7 @@ public:
     rt::DisplayObject* slot(int k) const;
 
     // ---- pause and the walkthrough button ----
-    void pauseGame();
+    void pauseGame(const rt::Event& e);
     void walk_fun();
 
     // ---- save game ----
@@ -159,6 +159,7 @@ private:
     void registerSplash();
     void registerAdBreak();
     void registerInventoryBar();
+    void registerPauseOverlay();
     void putBackHeld();
     // The counted items by id (9, 10, 21, 63): text refresh, count down, count up, count-up flight.
     void countText(int id);

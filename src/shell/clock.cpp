@@ -24,7 +24,11 @@ void Ads::gametimer() {
 }
 
 // Pause: toggles the freeze of the clock and the countdown; the overlay takes the presses meanwhile.
-void Ads::pauseGame() {
+// A press toggles once: where one pause button lies inside another, the inner one's handler has
+// already run for this press when it bubbles up to the outer one.
+void Ads::pauseGame(const rt::Event& e) {
+    for (rt::DisplayObject* o = e.target; o && o != e.currentTarget; o = o->parent())
+        if (o->has(rt::EventType::PointerDown, "pauseGame")) return;
     rt::Clip* btn = clip("pause_btn");
     rt::DisplayObject* bg = ctl("pauseBg");
     if (!gametimePause) {
@@ -36,4 +40,16 @@ void Ads::pauseGame() {
         if (btn) btn->gotoAndStop(1);
         if (bg) bg->visible = false;
     }
+}
+
+// The pause overlay's own button resumes the game.
+void Ads::registerPauseOverlay() {
+    rt_.addScript("PauseOverlay", 1, [this](rt::Clip& overlay) {
+        overlay.stop();
+        if (auto* btn = overlay.child("pause_btn")) {
+            btn->buttonMode = true;
+            btn->tabEnabled = false;
+            btn->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { pauseGame(e); });
+        }
+    });
 }

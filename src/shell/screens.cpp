@@ -3,6 +3,7 @@
 
 #include "runtime/log.h"
 #include "shell/ads.h"
+#include "state/save_record.h"
 #include "state/my_var.h"
 
 namespace {
@@ -56,10 +57,10 @@ void Ads::frame2() {
     if (!load) return;
     load->tabEnabled = false;
     load->gotoAndStop(1);
+    // Continue is offered for a stored game that can be continued: one with a room view to land on.
     rt::Store& store = MyVar::so();
     if (store.size() == 0) return;
-    const rt::Value* last = store.get("lastFrame");
-    if (last && rt::toNumber(*last) >= 1) {
+    if (savegame::readSaveRecord(store)) {
         load->visible = true;
         load->gotoAndStop(2);
         load->buttonMode = true;

@@ -1,0 +1,31 @@
+#pragma once
+// The save record read back from the store: staged and checked before anything is applied, so a
+// damaged or hand-edited record never leaves the game half restored.
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "runtime/store.h"
+#include "state/my_var.h"
+
+namespace savegame {
+
+inline constexpr int kFormatVersion = 1;
+inline constexpr const char* kVersionKey = "formatVersion";
+inline constexpr double kAdBreakPeriod = 420;  // seconds of the countdown to the next ad break
+
+struct SaveRecord {
+    std::vector<std::pair<const MyVar::Member*, rt::Value>> members;  // every saved member, checked
+    double timeCnt = kAdBreakPeriod;
+    bool gameStatus = false;
+    std::vector<int> array;
+    int timerunss = 0;
+    int score = 0;
+};
+
+// Reads and checks the record. Values that cannot be trusted fall back to a new game's value, each
+// with one log line (unless quiet); a record that cannot be continued (nothing stored, no room view
+// to land on, a newer format) gives nullopt.
+std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet = false);
+
+}  // namespace savegame

@@ -1,0 +1,58 @@
+// The game clock: counted seconds, the score, the freeze conditions and the pause.
+#include "../app/game_fixture.h"
+
+namespace {
+
+const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
+
+TEST_F(GameTest, ClockShowsMinutesAndSecondsAndScoresSevenASecond) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "expect text timer_txt 00:00\nwait 1000\nexpect text timer_txt 00:01\n"
+         "expect field score 7\nwait 58000\nexpect text timer_txt 00:59\nwait 1000\nexpect text timer_txt 01:00\n"
+         "expect field score 420\n"
+         // Far into a long game: three digits of minutes.
+         "set field timerunss 5999\nset field score 41993\nwait 1000\nexpect text timer_txt 100:00\n"
+         "expect field score 42000\n");
+}
+
+TEST_F(GameTest, SecondsThatCannotBePlayedCountNothing) {
+    struct Case {
+        const char* what;
+        const char* hold;
+        const char* release;
+    };
+    const Case cases[] = {
+        {"paused", "tap pause_btn\n", "tap pauseBg.pause_btn\n"},
+        {"in the background", "background\n", "foreground\n"},
+        {"connectivity gate up", "set flag monVal true\n", "set flag monVal false\n"},
+        {"walkthrough offer open", "set flag Hint_clicked true\n", "set flag Hint_clicked false\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(saveDir);
+        launch();
+        play(std::string(kPastSplash) + kToMain + "wait 2000\nexpect field timerunss 2\n" + c.hold +
+             "wait 5000\nexpect field timerunss 2\nexpect field score 14\n" + c.release +
+             "wait 1000\nexpect field timerunss 3\nexpect field score 21\n");
+    }
+}
+
+TEST_F(GameTest, PauseTogglesOncePerPressWhicheverButtonTakesIt) {
+    launch();
+    play(std::string(kPastSplash) + kToMain +
+         "tap pause_btn\nexpect pause_btn.frame 2\nexpect pauseBg.visible true\nexpect field gametimePause true\n"
+         // The overlay takes presses: the room beneath does not react.
+         "tap 250 160\nidle\nexpect dor1.dor.m3.frame 1\n"
+         "tap pauseBg.pause_btn\nexpect pause_btn.frame 1\nexpect pauseBg.visible false\nexpect field gametimePause false\n"
+         "tap pause_btn\ntap pauseBg.pause_btn\nexpect pause_btn.frame 1\nexpect pauseBg.visible false\n");
+    // A pause button placed inside another: the press bubbles through both, yet toggles once.
+    rt::DisplayObject* outer = shell().ctl("pause_btn");
+    auto inner = std::make_shared<rt::DisplayObject>(&game->runtime());
+    inner->name = "inner";
+    inner->look = rt::Look{rt::Rect{0, 0, 20, 20}};
+    inner->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { shell().pauseGame(e); });
+    outer->addChild(inner);
+    play("tap pause_btn.inner\nexpect field gametimePause true\ntap pauseBg.pause_btn\nexpect field gametimePause false\n");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The save game: written on every deactivation during play, continued from the title screen, checked
+// before it is applied, and replaced on the device so that a failed write keeps the previous game.
+#include <fstream>
+
+#include "../app/game_fixture.h"
+#include "state/save_record.h"
+
+namespace {
+
+const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
+
+std::string onDevice(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Into "f2" with items held and a close-up open, then away and back through a fresh start.
+TEST_F(GameTest, ContinueLandsWhereThePlayerLeft) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "tap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle\n"
+         "set flag key3_hit true\ntap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
+         "tap Right_btn\nidle\ntap Right_btn\nidle\nexpect root.label f2\ntap dor3.dor.m7\nidle\n"
+         "wait 5000\ntap pause_btn\nbackground\nrelaunch\n" + kPastSplash +
+         "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label f2\nexpect held 62,33\n"
+         "expect dor3.dor.m7.frame 2\nexpect Right_btn.visible false\nexpect Left_btn.visible false\n"
+         "expect Up_btn.visible false\nexpect dor3.Down_btn.visible true\nexpect field gametimePause false\n"
+         "expect pause_btn.frame 1\nexpect pauseBg.visible false\nexpect flag key3_hit true\n");
+    int saved = shell().timerunss;
+    double countdown = shell().timeCnt;
+    EXPECT_GE(saved, 5);
+    EXPECT_EQ(shell().score, 7 * saved);
+    play("wait 1000\n");
+    EXPECT_EQ(shell().timerunss, saved + 1);
+    EXPECT_EQ(shell().timeCnt, countdown - 1);
+    play("expect text timer_txt 00:" + std::string(saved + 1 < 10 ? "0" : "") + std::to_string(saved + 1) + "\n");
+    EXPECT_EQ(shell().icon(62)->y, shell().slot(0)->y);
+}
+
+TEST_F(GameTest, NewGameDeletesTheSaveAndAFinishedGameIsStillOffered) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "background\nforeground\n");
+    ASSERT_TRUE(recordOnDevice());
+    play("relaunch\n" + std::string(kPastSplash) + "tap play_btn\n");
+    EXPECT_FALSE(recordOnDevice()) << "deleted before the instructions show";
+    play("expect root.label instrcutionpage\nrelaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
+    // A game saved on the end screen is offered like any other.
+    play("tap play_btn\ntap next_btns\n");
+    shell().allremovedfuns();
+    shell().root().gotoAndStop("finalpages");
+    play("background\nrelaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 2\n");
+}
+
+// What a damaged or hand-edited save turns into. Values that cannot be trusted take a new game's
+// value; a record with no room view to land on is not offered.
+TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
+    struct Case {
+        const char* what;
+        std::string file;        // the record as it lies on the device
+        bool offered;
+        const char* afterContinue;
+    };
+    auto rec = [](const std::string& data) { return R"({"store":1,"data":{)" + data + "}}"; };
+    const Case cases[] = {
+        {"not JSON", "{\"store\":1,\"data\":{\"lastFrame\":6,", false, ""},
+        {"empty file", "", false, ""},
+        {"lastFrame on no room view", rec(R"("lastFrame":12,"gum_taken":true)"), false, ""},
+        {"lastFrame of the wrong type", rec(R"("lastFrame":"f2")"), false, ""},
+        {"lastFrame not whole", rec(R"("lastFrame":5.5)"), false, ""},
+        {"newer format", rec(R"("lastFrame":5,"formatVersion":9)"), false, ""},
+        {"ids outside 1..67 and twice", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,0,68,61,-3,9])"), true,
+         "expect held 61,9\n"},
+        {"held list of the wrong type", rec(R"("lastFrame":4,"timeCnt":300,"array":"61,9","gum_taken":true)"), true,
+         "expect held \nexpect flag gum_taken true\n"},
+        {"wrong types fall back, the rest stays", rec(R"("lastFrame":4,"timeCnt":300,"gum_taken":1,"click1":true,"TopCount":"3")"),
+         true, "expect flag gum_taken false\nexpect flag click1 true\nexpect flag TopCount 0\n"},
+        {"negative counters", rec(R"("lastFrame":4,"timeCnt":300,"RoundCount":-2,"TopCount":-1,"timerunss":-5,"score":-35)"),
+         true, "expect flag RoundCount 0\nexpect flag TopCount 0\nexpect field timerunss 0\nexpect field score 0\n"},
+        {"score that is not seven a second", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":10,"score":99999)"), true,
+         "expect field score 70\n"},
+        {"countdown out of range", rec(R"("lastFrame":4,"timeCnt":-40)"), true, "expect field timeCnt 420\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        std::ofstream(saveDir / "9qe.json") << c.file;
+        launch();
+        play(std::string(kPastSplash) + "expect loadbtn.frame " + (c.offered ? "2" : "1") + "\ntap loadbtn\n");
+        if (!c.offered) {
+            play("expect root.label playpage\n");
+            continue;
+        }
+        play(std::string("expect root.label main\n") + c.afterContinue);
+    }
+}
+
+// A failure at any step of writing the save leaves a record on the device that loads: the previous
+// one, or the new one once the rename has happened.
+TEST_F(GameTest, FailedSaveAtAnyStepKeepsAWholeRecord) {
+    using Step = rt::Store::Step;
+    const std::pair<Step, int> steps[] = {{Step::Open, 4}, {Step::Write, 4},  {Step::Sync, 4},
+                                          {Step::Close, 4}, {Step::Rename, 4}, {Step::SyncDir, 5}};
+    for (auto [failing, lands] : steps) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        std::filesystem::remove_all(saveDir);
+        launch();
+        play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain + "background\nforeground\n");
+        std::string before = onDevice(saveDir / "9qe.json");
+        MyVar::so().setFaultHook([failing](Step s) { return s == failing; });
+        play("tap Right_btn\nidle\nexpect root.label f1\nbackground\n");
+        MyVar::so().setFaultHook(nullptr);
+        if (lands == 4) EXPECT_EQ(onDevice(saveDir / "9qe.json"), before);
+        for (const auto& e : std::filesystem::directory_iterator(saveDir))
+            EXPECT_EQ(e.path().filename(), "9qe.json") << "no temporary file left behind";
+        play("relaunch\n" + std::string(kPastSplash) + "tap loadbtn\nexpect flag lastFrame " + std::to_string(lands) + "\n");
+    }
+}
+
+}  // namespace
