@@ -1,9 +1,213 @@
+// The templates of the close-up clips. Every kind (pick-up, opener, target, chained) runs as one flow:
+// a row of steps, each waiting on a frame for its flag, then the pick-up on the last step's end.
+//   waiting frame: stop; flag set: straight to the step's end; otherwise show the marks and, for a
+//                  step done by a press, arm cc (the press sets the flag, then plays or shows the end);
+//   lock frame:    take the input lock;
+//   release frame: free it (or close the close-up, or hand the kept tool back);
+//   pick-up frame: stop; the item child waits unless taken.
 #include "closeups/closeup_clips.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "rooms/room_clip.h"
+#include "runtime/log.h"
 #include "shell/ads.h"
+#include "state/my_var.h"
 
 namespace closeups {
+namespace {
 
-void registerCloseupClips(Ads&) {}
+// What a release frame does: free the input; free it and close the close-up; hand the kept tool back.
+enum class Release { Unlock, UnlockAndClose, HandBack };
+// How the item is taken: a click, or the counted battery on pointer down.
+enum class Take { Click, CountedDown };
+
+struct Stage {
+    Step step;
+    Release does = Release::Unlock;
+    std::vector<Mark> marks;
+};
+
+struct Flow {
+    const char* cls;
+    std::vector<Stage> stages;
+    int pickupFrame;
+    Item item;
+    Take take = Take::Click;
+    const char* after = nullptr;  // label shown once the item is taken
+};
+using FlowPtr = std::shared_ptr<const Flow>;
+
+bool on(const char* flag) {
+    bool* f = MyVar::flag(flag);
+    return f && *f;
+}
+
+void setFlag(const char* flag) {
+    if (bool* f = MyVar::flag(flag)) *f = true;
+    else rt::log(rt::LogLevel::Error, std::string("close-up clips: no flag '") + flag + "'");
+}
+
+// A named child of the clip on its present frame; a missing one is skipped with a log line.
+rt::DisplayObject* part(rt::Clip& c, const char* name) {
+    rt::DisplayObject* o = c.child(name);
+    if (!o)
+        rt::log(rt::LogLevel::Warn, "close-up clip '" + c.className() + "': no child '" + name + "' on frame " +
+                                        std::to_string(c.currentFrame()) + "; skipped");
+    return o;
+}
+
+std::weak_ptr<rt::Clip> weakOf(rt::Clip& c) { return std::static_pointer_cast<rt::Clip>(c.shared_from_this()); }
+
+// Several scripts may share a frame; one that moves the clip on leaves the later ones nothing to do.
+void script(rt::Runtime& rt, const char* cls, int frame, std::function<void(rt::Clip&)> fn) {
+    rt.addScript(cls, frame, [frame, fn = std::move(fn)](rt::Clip& c) {
+        if (c.currentFrame() == frame) fn(c);
+    });
+}
+
+void takeItem(Ads& ads, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
+    setFlag(item.taken);
+    thing.buttonMode = false;
+    thing.visible = false;
+    thing.off(type, key);
+    ads.subtakeInv(item.id);
+}
+
+// The battery: the first one held flies into a new icon, a further one only raises the count.
+void takeCounted(Ads& ads, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
+    setFlag(item.taken);
+    thing.buttonMode = false;
+    if (MyVar::RoundCount <= 0) {
+        MyVar::RoundCount += 1;
+        thing.visible = false;
+        ads.RoundtextFun();
+        thing.off(type, key);
+        ads.subtakeInv(item.id);
+    } else {
+        MyVar::RoundCount += 1;
+        thing.visible = false;
+        thing.off(type, key);
+        ads.RoundStartFun1();
+    }
+}
+
+void armPickup(Ads& ads, rt::Clip& clip, const FlowPtr& f) {
+    const Item& item = f->item;
+    rt::DisplayObject* thing = part(clip, item.child);
+    if (!thing) return;
+    thing->tabEnabled = false;
+    if (on(item.taken)) {
+        thing->visible = false;
+        if (f->after) clip.gotoAndStop(f->after);
+        return;
+    }
+    thing->buttonMode = true;
+    const rt::EventType type = f->take == Take::Click ? rt::EventType::Click : rt::EventType::PointerDown;
+    const std::string key = std::string(item.child) + "Fun";
+    auto weak = weakOf(clip);
+    thing->on(type, key, [&ads, f, type, key, weak](const rt::Event& e) {
+        if (!e.currentTarget) return;
+        if (f->take == Take::Click) takeItem(ads, *e.currentTarget, f->item, type, key);
+        else takeCounted(ads, *e.currentTarget, f->item, type, key);
+        if (f->after)
+            if (auto c = weak.lock(); c && c->alive()) c->gotoAndStop(f->after);
+    });
+}
+
+void waitFor(Ads& ads, rt::Clip& c, const FlowPtr& f, const Stage& s) {
+    c.stop();
+    if (on(s.step.flag)) {
+        c.gotoAndStop(s.step.end);
+        return;
+    }
+    for (const Mark& m : s.marks)
+        if (rt::DisplayObject* d = part(c, m.child)) d->visible = on(m.flag);
+    if (s.step.by != By::Press) return;
+    rt::DisplayObject* cc = part(c, "cc");
+    if (!cc) return;
+    cc->tabEnabled = false;
+    cc->buttonMode = true;
+    auto weak = weakOf(c);
+    const Step* st = &s.step;  // lives in f, which the handler holds
+    cc->on(rt::EventType::Click, "ccFun", [f, st, weak](const rt::Event& e) {
+        auto clip = weak.lock();
+        if (!clip || !clip->alive()) return;
+        setFlag(st->flag);
+        if (e.currentTarget) {
+            e.currentTarget->buttonMode = false;
+            e.currentTarget->off(rt::EventType::Click, "ccFun");
+        }
+        if (st->lock) clip->gotoAndPlay(st->lock);
+        else clip->gotoAndStop(st->end);
+    });
+}
+
+void release(Ads& ads, rt::Clip& c, Release does) {
+    switch (does) {
+        case Release::Unlock: ads.EnabledFunc(); break;
+        case Release::HandBack: ads.allhidefun(); break;
+        case Release::UnlockAndClose: {
+            ads.EnabledFunc();
+            // The clip sits in its hotspot, which sits in the room clip.
+            rt::DisplayObject* room = c.parent() ? c.parent()->parent() : nullptr;
+            if (rt::Clip* r = room ? room->asClip() : nullptr) rooms::endFun(ads, *r);
+            else rt::log(rt::LogLevel::Warn, "close-up clip '" + c.className() + "': no room clip to close");
+            break;
+        }
+    }
+}
+
+void registerFlow(Ads& ads, const FlowPtr& f) {
+    rt::Runtime& rt = ads.runtime();
+    for (const Stage& s : f->stages) {
+        const Stage* sp = &s;
+        script(rt, f->cls, s.step.wait, [&ads, f, sp](rt::Clip& c) { waitFor(ads, c, f, *sp); });
+        if (s.step.lock) script(rt, f->cls, s.step.lock, [&ads](rt::Clip&) { ads.DisabledFunc(); });
+        if (s.step.release)
+            script(rt, f->cls, s.step.release, [&ads, does = s.does](rt::Clip& c) { release(ads, c, does); });
+    }
+    script(rt, f->cls, f->pickupFrame, [&ads, f](rt::Clip& c) {
+        c.stop();
+        if (f->item.child) armPickup(ads, c, f);
+    });
+}
+
+Release releaseOf(Variant v) {
+    switch (v) {
+        case Variant::Closing: return Release::UnlockAndClose;
+        case Variant::KeptTool: return Release::HandBack;
+        default: return Release::Unlock;
+    }
+}
+
+}  // namespace
+
+void registerCloseupClips(Ads& ads) {
+    for (const auto& p : pickupClips()) registerFlow(ads, std::make_shared<const Flow>(Flow{p.cls, {}, 1, p.item}));
+    for (const auto& o : openerClips())
+        registerFlow(ads, std::make_shared<const Flow>(
+                              Flow{o.cls, {{{1, o.open, By::Press, 2, o.release, o.opened}}}, o.opened, o.item}));
+    for (const auto& t : targetClips()) {
+        Stage s{{1, t.hit, By::Rule, 2, t.release, t.opened}, releaseOf(t.variant), t.marks};
+        registerFlow(ads, std::make_shared<const Flow>(
+                              Flow{t.cls, {s}, t.opened, t.reward,
+                                   t.variant == Variant::Counted ? Take::CountedDown : Take::Click,
+                                   t.variant == Variant::ThenA5 ? "a5" : nullptr}));
+    }
+    for (const auto& ch : chainedClips()) {
+        Flow f{ch.cls, {}, ch.steps.empty() ? 1 : ch.steps.back().end, ch.item};
+        for (const Step& st : ch.steps) f.stages.push_back({st});
+        registerFlow(ads, std::make_shared<const Flow>(std::move(f)));
+    }
+    rt::Runtime& rt = ads.runtime();
+    for (const auto& m : seenMarkers()) {
+        const char* flag = m.flag;
+        script(rt, m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
+        script(rt, m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
+    }
+}
 
 }  // namespace closeups

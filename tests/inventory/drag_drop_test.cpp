@@ -75,7 +75,7 @@ TEST_F(ItemDrag, RoomRulesHoldOnlyInTheirPlace) {
          "drag pannals.content.md14 dor1.dor.m7.box.hit\nexpect flag shavel_hit false\n"},
         {"ladder with a close-up open", {{"TopCount", 3}, {"HitClip", true}},
          "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit false\n"
-         "tap dor1.Down_btn\nidle\ndrag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\n"
+         "tap dor1.Down_btn\nidle\ndrag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\nidle\n"
          "tap dor1.dor.m1\nidle\nexpect dor1.dor.m1.frame 2\n"},
     };
     for (const auto& c : cases) {
