@@ -36,6 +36,18 @@ TEST_F(GameTest, ContinueLandsWhereThePlayerLeft) {
     EXPECT_EQ(shell().icon(62)->y, shell().slot(0)->y);
 }
 
+// Saved in the middle of an animation: the flag was set at the press, so the game goes on after it.
+TEST_F(GameTest, SavedRightAfterAPressContinuesAtTheEndOfTheAnimation) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "tap dor1.dor.m3\nidle\ntap dor1.dor.m3.@_12wSymbol13_81.cc\nwait 100\n");
+    ASSERT_TRUE(shell().inputLocked()) << "the lid is still opening";
+    play("background\nrelaunch\n" + std::string(kPastSplash) +
+         "tap loadbtn\nexpect root.label main\nexpect dor1.dor.m3.frame 2\n"
+         "expect dor1.dor.m3.@_12wSymbol13_81.label a3\nexpect dor1.dor.m3.@_12wSymbol13_81.gum.visible true\n");
+    EXPECT_FALSE(shell().inputLocked());
+    play("tap dor1.dor.m3.@_12wSymbol13_81.gum\nidle\nexpect held 61\n");
+}
+
 TEST_F(GameTest, NewGameDeletesTheSaveAndAFinishedGameIsStillOffered) {
     launch();
     play(std::string(kPastSplash) + kToMain + "background\nforeground\n");
