@@ -1,0 +1,107 @@
+// Seeded random play: taps on whatever can be pressed, drags of held items onto drop zones, waits,
+// trips to the background and relaunches. The game's invariants hold after every step: the score is
+// 7 points per counted second, no item is held twice or out of range, no progress flag goes back to
+// false, and an open close-up is the one TopCount names.
+#include <random>
+#include <set>
+
+#include "game_fixture.h"
+#include "runtime/path.h"
+
+namespace {
+
+struct RandomPlay : GameTest {
+    std::mt19937 rng;
+    std::set<std::string> progress;  // flags seen true
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    void collect(rt::DisplayObject& o, std::vector<rt::DisplayObject*>& pressable, std::vector<rt::DisplayObject*>& zones) {
+        if (!o.visible) return;
+        if (o.buttonMode) pressable.push_back(&o);
+        if (o.name == "hit" || o.name == "ss") zones.push_back(&o);
+        for (const auto& c : o.children()) collect(*c, pressable, zones);
+    }
+
+    void checkInvariants(int step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Ads& s = shell();
+        ASSERT_EQ(s.score, 7 * s.timerunss);
+        std::set<int> held;
+        for (int id : s.array) {
+            ASSERT_GE(id, 1);
+            ASSERT_LE(id, 67);
+            ASSERT_TRUE(held.insert(id).second) << "item " << id << " held twice";
+        }
+        for (const auto& m : MyVar::members()) {
+            if (m.kind != MyVar::Kind::Bool || m.group == MyVar::Group::Ui || m.group == MyVar::Group::Position) continue;
+            bool on = std::get<bool>(MyVar::get(m));
+            if (on) progress.insert(m.name);
+            else ASSERT_FALSE(progress.count(m.name)) << m.name << " went back to false";
+        }
+        if (MyVar::TopCount > 0 && s.root().currentFrame() >= 4 && s.root().currentFrame() <= 8) {
+            const char* boxes[] = {"dor1", "dor2", "dor3", "dor4", "dor5"};
+            rt::DisplayObject* box = s.ctl(boxes[s.root().currentFrame() - 4]);
+            rt::DisplayObject* spot = box ? rt::findPath(*box, "dor.m" + std::to_string(MyVar::TopCount)) : nullptr;
+            if (spot && spot->asClip()) ASSERT_EQ(spot->asClip()->currentFrame() >= 2, true) << "TopCount " << MyVar::TopCount;
+        }
+    }
+
+    void run(unsigned seed, int steps) {
+        rng.seed(seed);
+        auto rt = [this]() -> rt::Runtime& { return game->runtime(); };
+        for (int step = 0; step < steps; ++step) {
+            std::vector<rt::DisplayObject*> pressable, zones;
+            collect(rt().stage(), pressable, zones);
+            int roll = pick(100);
+            if (roll < 45 && !pressable.empty()) {
+                rt::Point p = pressable[pick(static_cast<int>(pressable.size()))]->stageBounds().centre();
+                rt().pointerDown(p);
+                rt().pointerUp(p);
+            } else if (roll < 65 && !shell().array.empty()) {
+                rt::DisplayObject* icon = shell().icon(shell().array[pick(static_cast<int>(shell().array.size()))]);
+                rt::Point from = icon->stageBounds().centre();
+                rt::Point to = zones.empty() || pick(4) == 0 ? rt::Point{float(pick(800)), float(pick(480))}
+                                                             : zones[pick(static_cast<int>(zones.size()))]->stageBounds().centre();
+                rt().pointerDown(from);
+                rt().pointerMove(to);
+                rt().pointerUp(to);
+            } else if (roll < 93) {
+                rt().advance(10 + pick(1500));
+            } else if (roll < 98) {
+                rt().deactivate();
+                rt().advance(pick(3000));
+                rt().activate();
+            } else {
+                // Away and back through a fresh start: the save must give back everything.
+                rt().deactivate();
+                game->relaunch();
+                rt().advance(17000);
+                if (shell().clip("loadbtn") && shell().clip("loadbtn")->currentFrame() == 2) {
+                    play("tap loadbtn\n");
+                } else {
+                    play("tap play_btn\ntap next_btns\n");
+                    progress.clear();
+                }
+            }
+            checkInvariants(step);
+            if (HasFatalFailure()) return;
+        }
+    }
+};
+
+TEST_F(RandomPlay, InvariantsHoldUnderRandomInput) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::filesystem::remove_all(saveDir);
+        // Each seed starts in another room, with the door of the first room open so the arrows lead on.
+        writeRecord({{"lastFrame", int(4 + seed % 5)}, {"key3_hit", true}, {"timeCnt", 400.0}});
+        launch();
+        progress.clear();
+        play(std::string(kPastSplash) + "tap loadbtn\n");
+        run(seed, 2000);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
