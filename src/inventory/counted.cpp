@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "inventory/counted.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 
@@ -14,12 +15,6 @@ struct Counted {
 const Counted kCounted[] = {
     {9, &MyVar::RoundCount}, {10, &MyVar::SymbolCount}, {21, &MyVar::StickCount}, {63, &MyVar::NailCount}};
 
-double* counterOf(int id) {
-    for (const auto& c : kCounted)
-        if (c.id == id) return c.counter;
-    return nullptr;
-}
-
 std::string decimal(double n) {
     if (std::floor(n) == n && std::abs(n) < 1e15) return std::to_string(static_cast<long long>(n));
     std::string s = std::to_string(n);
@@ -28,6 +23,14 @@ std::string decimal(double n) {
     return s;
 }
 }  // namespace
+
+double* inventory::counterOf(int id) {
+    for (const auto& c : kCounted)
+        if (c.id == id) return c.counter;
+    return nullptr;
+}
+
+using inventory::counterOf;
 
 void Ads::countText(int id) {
     double* n = counterOf(id);

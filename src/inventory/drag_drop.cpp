@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "inventory/counted.h"
 #include "inventory/item_rules.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 
-namespace {
-bool counted(int id) { return id == 9 || id == 10 || id == 21 || id == 63; }
-double& counterOf(int id) {
-    switch (id) {
-        case 10: return MyVar::SymbolCount;
-        case 21: return MyVar::StickCount;
-        case 63: return MyVar::NailCount;
-        default: return MyVar::RoundCount;
-    }
-}
-}  // namespace
+using inventory::counterOf;
 
 void Ads::pannalscontentclicks(const rt::Event& e) {
     playSound("Button");
@@ -44,10 +35,10 @@ void Ads::pannalscontentclicks(const rt::Event& e) {
         coomonboo = false;
         return;
     }
-    if (counted(ans)) {
-        if (counterOf(ans) >= 1) {
+    if (double* count = counterOf(ans)) {
+        if (*count >= 1) {
             countDown(ans);
-            pressed->visible = counterOf(ans) > 0;
+            pressed->visible = *count > 0;
         }
     } else {
         pressed->visible = false;
@@ -88,7 +79,7 @@ void Ads::hitfunscheck(const rt::Event&) {
             break;
     }
     // No rule took it: the item goes back to its slot.
-    if (counted(ans)) countUp(ans);
+    if (counterOf(ans)) countUp(ans);
     DisabledFunc();
     allhidefun();
     EnabledFunc();
