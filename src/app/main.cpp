@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/driver.h"
 #include "app/game.h"
@@ -33,21 +34,32 @@ bool haveDisplay() {
     return (x && *x) || (w && *w);
 }
 
-// With no display: the splash, the title, a new game and the first room view, as screenshots.
+// With no display: a short tour as screenshots: the splash, the title, a new game, the first room,
+// the bar with two items, an open close-up, and the other four rooms (the tour unlocks the first
+// room's door to get there).
 int runDemo(Game& game, const std::string& font, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     Driver d(game, font);
     const std::pair<const char*, const char*> steps[] = {
-        {"wait 1000", "1-splash.png"},
-        {"wait 16000", "2-title.png"},
-        {"tap play_btn", "3-instructions.png"},
-        {"tap next_btns", "4-first-room.png"},
+        {"wait 1000", "01-splash.png"},
+        {"wait 16000", "02-title.png"},
+        {"tap play_btn", "03-instructions.png"},
+        {"tap next_btns", "04-room-1.png"},
+        {"tap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle", "05-bar-with-items.png"},
+        {"tap dor1.dor.m3\nidle\ntap dor1.dor.m3.@_12wSymbol13_81.cc\nidle\nwait 100", "06-close-up.png"},
+        {"tap dor1.Down_btn\nidle\nset flag key3_hit true\ntap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
+         "tap Right_btn\nidle\nwait 400", "07-room-2.png"},
+        {"tap Right_btn\nidle\nwait 400", "08-room-3.png"},
+        {"tap Right_btn\nidle\nwait 400", "09-room-4.png"},
+        {"tap Right_btn\nidle\nwait 400", "10-room-5.png"},
     };
-    for (const auto& [action, shot] : steps) {
-        if (auto err = d.runLine(action); !err.empty()) {
-            std::cerr << "demo: " << action << ": " << err << "\n";
-            return 1;
-        }
+    for (const auto& [actions, shot] : steps) {
+        std::istringstream lines(actions);
+        for (std::string action; std::getline(lines, action);)
+            if (auto err = d.runLine(action); !err.empty()) {
+                std::cerr << "demo: " << action << ": " << err << "\n";
+                return 1;
+            }
         d.runLine("wait 100");
         std::string err;
         auto file = (dir / shot).string();
