@@ -8,6 +8,8 @@
 // Tables: pickups_openers.cpp, targets.cpp, seen_markers.cpp; templates: closeup_clips.cpp.
 #include <vector>
 
+#include "runtime/runtime.h"
+
 class Ads;
 
 namespace closeups {
@@ -95,6 +97,7 @@ const std::vector<SeenMarker>& seenMarkers();
 
 // Close-up classes with no behaviour yet (locks, puzzles): they wait on frame 1 (resting.cpp).
 const std::vector<const char*>& restingClasses();
+void registerResting(rt::Runtime& rt);
 
 void registerCloseupClips(Ads& ads);
 

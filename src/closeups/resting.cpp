@@ -1,10 +1,7 @@
 // Close-up clips whose behaviours are not built yet wait on their frame 1 instead of playing their
 // animations in a loop. Each entry goes when its behaviour lands; a class is either here or driven
 // by a template of closeup_clips.cpp, never both.
-#include <string>
-
 #include "closeups/closeup_clips.h"
-#include "closeups/room_looks.h"
 
 namespace closeups {
 

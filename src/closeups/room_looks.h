@@ -1,7 +1,6 @@
 #pragma once
 // Room look clips: the scripted clips on hotspots' frame 1 that show in the room what was done in
 // the close-up (a box opened, an item taken). They read the flags each time they are shown.
-// Resting: close-up clips whose behaviours are not built yet wait on their frame 1.
 #include <vector>
 
 #include "runtime/runtime.h"
@@ -29,6 +28,5 @@ struct ItemLook {
 const std::vector<ItemLook>& itemLooks();
 
 void registerRoomLooks(rt::Runtime& rt);
-void registerResting(rt::Runtime& rt);
 
 }  // namespace closeups

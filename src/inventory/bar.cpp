@@ -1,7 +1,6 @@
 // The inventory bar: giving an item with its fly-in, taking one away, keeping the held icons packed in
 // their slots, the scroll arrows, and putting the held icons back when play starts.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "runtime/log.h"

@@ -1,6 +1,5 @@
 // The room views of the main timeline (frames 4 to 11): the arrows each shows, and the record of the
 // last room view for the save game.
-#include "runtime/log.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 
