@@ -8,7 +8,7 @@ presets=("${@:-default sanitize}")
 for p in ${presets[@]}; do
   [ "$p" = plain ] && p=default
   echo "=== build and test: $p ==="
-  cmake --preset "$p" >/dev/null
+  cmake --preset "$p" -DESCAPE_WERROR=ON >/dev/null
   cmake --build --preset "$p"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset "$p"
 done

@@ -147,7 +147,7 @@ void Ads::registerInventoryBar() {
             if (!strip) return;
             if (by < 0 ? !(strip->y > kLastPage) : !(strip->y < 0)) return;
             DisabledFunc();
-            rt_.tween(strip->shared_from_this(), {{rt::Prop::Y, strip->y + by}}, 500, rt::Ease::Default,
+            rt_.tween(strip->shared_from_this(), {{rt::Prop::Y, static_cast<float>(strip->y + by)}}, 500, rt::Ease::Default,
                       [this] { EnabledFunc(); });
         };
         if (auto* up = bar.child("Up_Arr"))

@@ -111,7 +111,7 @@ void Ads::allhidefun() {
     DisabledFunc();
     rt_.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     if (pic)
-        rt_.tween(pic->shared_from_this(), {{rt::Prop::X, valx}, {rt::Prop::Y, valy}}, 100, rt::Ease::SineIn,
+        rt_.tween(pic->shared_from_this(), {{rt::Prop::X, static_cast<float>(valx)}, {rt::Prop::Y, static_cast<float>(valy)}}, 100, rt::Ease::SineIn,
                   [this] { showobjects(); });
     else
         showobjects();

@@ -43,7 +43,7 @@ struct RandomPlay : GameTest {
             const char* boxes[] = {"dor1", "dor2", "dor3", "dor4", "dor5"};
             rt::DisplayObject* box = s.ctl(boxes[s.root().currentFrame() - 4]);
             rt::DisplayObject* spot = box ? rt::findPath(*box, "dor.m" + std::to_string(MyVar::TopCount)) : nullptr;
-            if (spot && spot->asClip()) ASSERT_EQ(spot->asClip()->currentFrame() >= 2, true) << "TopCount " << MyVar::TopCount;
+            if (spot && spot->asClip()) { ASSERT_EQ(spot->asClip()->currentFrame() >= 2, true) << "TopCount " << MyVar::TopCount; }
         }
     }
 

@@ -101,9 +101,9 @@ TEST(ArtConsistency, InventoryBarAndItems) {
         ASSERT_NE(icon, nullptr) << id;
         std::set<std::string> kids;
         for (const auto& c : art.def(icon->className).children) kids.insert(c.name);
-        if (id == 9 || id == 10 || id == 21 || id == 63) EXPECT_TRUE(kids.count("gtxt")) << id;
-        if (id == 55) EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3"}));
-        if (id == 58) EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3", "b4"}));
+        if (id == 9 || id == 10 || id == 21 || id == 63) { EXPECT_TRUE(kids.count("gtxt")) << id; }
+        if (id == 55) { EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3"})); }
+        if (id == 58) { EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3", "b4"})); }
     }
     // A slot for every position the held list can reach: one per item that can be held at once.
     for (int k = 0; k < 62; ++k) EXPECT_NE(art.child(strip, "nn" + std::to_string(k), 1), nullptr) << k;
@@ -149,7 +149,7 @@ TEST(ArtConsistency, ItemRuleTargets) {
                 for (const auto& c : def.children)
                     if (c.name == e.child) {
                         found = true;
-                        if (e.kind == K::ChildShows) EXPECT_GE(art.def(c.className).frames, e.frame);
+                        if (e.kind == K::ChildShows) { EXPECT_GE(art.def(c.className).frames, e.frame); }
                     }
                 EXPECT_TRUE(found) << e.child;
             }

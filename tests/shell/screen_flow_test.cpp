@@ -19,7 +19,7 @@ TEST_F(GameTest, NewGameReachesTheFirstRoomWithEveryMemberAtItsStartValue) {
     for (const auto& m : MyVar::members()) {
         if (std::string(m.name) == "monopen" || std::string(m.name) == "lastFrame") continue;
         EXPECT_EQ(rt::toNumber(MyVar::get(m), 0), 0) << m.name;
-        if (m.kind == MyVar::Kind::Bool) EXPECT_FALSE(std::get<bool>(MyVar::get(m))) << m.name;
+        if (m.kind == MyVar::Kind::Bool) { EXPECT_FALSE(std::get<bool>(MyVar::get(m))) << m.name; }
     }
 }
 

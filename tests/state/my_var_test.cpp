@@ -59,7 +59,7 @@ TEST_F(MyVarTest, GroupsHoldTheTablesMembers) {
         auto endsWith = [&](const std::string& s) { return n.size() > s.size() && n.ends_with(s); };
         EXPECT_EQ(endsWith("_taken"), m.group == Group::Taken) << n;
         EXPECT_EQ(endsWith("_hit"), m.group == Group::Hit) << n;
-        if (m.group == Group::Action) EXPECT_TRUE(n.starts_with("click")) << n;
+        if (m.group == Group::Action) { EXPECT_TRUE(n.starts_with("click")) << n; }
     }
 
     // The list keeps the tables' order: it starts with the UI flags and ends with the action flags.

@@ -121,7 +121,7 @@ TEST_F(GameTest, FailedSaveAtAnyStepKeepsAWholeRecord) {
         MyVar::so().setFaultHook([failing](Step s) { return s == failing; });
         play("tap Right_btn\nidle\nexpect root.label f1\nbackground\n");
         MyVar::so().setFaultHook(nullptr);
-        if (lands == 4) EXPECT_EQ(onDevice(saveDir / "9qe.json"), before);
+        if (lands == 4) { EXPECT_EQ(onDevice(saveDir / "9qe.json"), before); }
         for (const auto& e : std::filesystem::directory_iterator(saveDir))
             EXPECT_EQ(e.path().filename(), "9qe.json") << "no temporary file left behind";
         play("relaunch\n" + std::string(kPastSplash) + "tap loadbtn\nexpect flag lastFrame " + std::to_string(lands) + "\n");
