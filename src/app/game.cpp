@@ -21,6 +21,8 @@ void Game::launch() {
     shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
     rt_->notify(rt::EventType::Invoke);
+    // A launched app is in front: it hears its activation as it would on a phone.
+    rt_->activate();
 }
 
 void Game::relaunch() {

@@ -10,10 +10,13 @@
 namespace {
 struct Counted {
     int id;
+    const char* name;
     double* counter;
 };
-const Counted kCounted[] = {
-    {9, &MyVar::RoundCount}, {10, &MyVar::SymbolCount}, {21, &MyVar::StickCount}, {63, &MyVar::NailCount}};
+const Counted kCounted[] = {{9, "RoundCount", &MyVar::RoundCount},
+                            {10, "SymbolCount", &MyVar::SymbolCount},
+                            {21, "StickCount", &MyVar::StickCount},
+                            {63, "NailCount", &MyVar::NailCount}};
 
 std::string decimal(double n) {
     if (std::floor(n) == n && std::abs(n) < 1e15) return std::to_string(static_cast<long long>(n));
@@ -27,6 +30,12 @@ std::string decimal(double n) {
 double* inventory::counterOf(int id) {
     for (const auto& c : kCounted)
         if (c.id == id) return c.counter;
+    return nullptr;
+}
+
+const char* inventory::counterNameOf(int id) {
+    for (const auto& c : kCounted)
+        if (c.id == id) return c.name;
     return nullptr;
 }
 

@@ -78,11 +78,11 @@ void Ads::hitfunscheck(const rt::Event&) {
         case inventory::Ending::None:
             break;
     }
-    // No rule took it: the item goes back to its slot.
+    // No rule took it: the item goes back to its slot. The input lock stays on until the return has
+    // ended (showobjects frees it), so no second drag can start while the first one is still flying back.
     if (counterOf(ans)) countUp(ans);
     DisabledFunc();
     allhidefun();
-    EnabledFunc();
     abcdefgh = true;
     rt_.setTimeout(100, [this] { abcdefgh = false; }, root_);
 }

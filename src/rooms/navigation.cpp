@@ -48,7 +48,10 @@ void Ads::move(const char* arrow) {
     rt_.setTimeout(10, [this, right, to] {
         EnabledFunc();
         if (right)
-            if (rt::Clip* t = clip("BlackTween")) t->gotoAndPlay(2);
+            if (rt::Clip* t = clip("BlackTween")) {
+                t->visible = true;  // seen while it plays; its last frame hides it again
+                t->gotoAndPlay(2);
+            }
         root_->gotoAndStop(to);
     }, root_);
 }

@@ -50,5 +50,8 @@ void Ads::registerScripts() {
     for (int f : {1, 2}) rt_.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last.
     rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
-    rt_.addScript("BlackTween", 8, [](rt::Clip& c) { c.stop(); });
+    rt_.addScript("BlackTween", 8, [](rt::Clip& c) {
+        c.stop();
+        c.visible = false;
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "shell/ads.h"
 #include "state/my_var.h"
+#include "state/save_record.h"
 
 namespace {
 std::string twoDigits(int n) {
@@ -15,6 +16,7 @@ void Ads::gametimer() {
     rt::Clip* nMc = clip("nMc");
     bool adBreak = nMc && nMc->currentLabel() == "adv";
     if (!gametimeStart || timedeactive || gametimePause || MyVar::monVal || MyVar::Hint_clicked || adBreak) return;
+    if (timerunss >= savegame::kMaxPlayedSeconds) return;
     ++timerunss;
     min = twoDigits(timerunss / 60);
     sec = twoDigits(timerunss % 60);

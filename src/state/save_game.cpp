@@ -1,5 +1,6 @@
 // The one-slot save game: every saved member of the registry and five shell fields, each under its
 // own name with its own type, plus the format version. Loading applies a checked copy only.
+#include "inventory/counted.h"
 #include "runtime/log.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
@@ -10,6 +11,12 @@ void Ads::saveFun() {
     rt::Store& so = MyVar::so();
     for (const auto& m : MyVar::members())
         if (m.saved()) so.set(m.name, MyVar::get(m));
+    // HitClip marks an open close-up; saved within the 10 ms of an opening it would outlive it.
+    if (MyVar::TopCount == 0) so.set("HitClip", false);
+    // A drag still under way is saved as if the item had gone back: a counted item gets back the
+    // unit its press took (the held list keeps the item throughout a drag).
+    if (rt_.stage().has(rt::EventType::PointerUp, "hitfunscheck"))
+        if (double* count = inventory::counterOf(ans)) so.set(inventory::counterNameOf(ans), *count + 1);
     so.set("timeCnt", timeCnt);
     so.set("gameStatus", gameStatus);
     so.set("array", rt::IntList(array.begin(), array.end()));

@@ -82,6 +82,12 @@ std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
         }
         rec.members.emplace_back(&m, value);
     }
+    // HitClip marks an open close-up; with none open (TopCount 0) it is false.
+    const rt::Value* openCloseUp = nullptr;
+    for (auto& [m, value] : rec.members)
+        if (std::string_view(m->name) == "TopCount") openCloseUp = &value;
+    for (auto& [m, value] : rec.members)
+        if (std::string_view(m->name) == "HitClip" && openCloseUp && rt::toNumber(*openCloseUp) == 0) value = false;
 
     if (const rt::Value* v = store.get("timeCnt")) {
         if (auto n = r.number(*v); n && *n >= 0 && *n <= kAdBreakPeriod) rec.timeCnt = *n;
@@ -104,8 +110,8 @@ std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
         }
     }
     if (const rt::Value* v = store.get("timerunss")) {
-        if (auto n = r.whole(*v); n && *n >= 0) rec.timerunss = static_cast<int>(*n);
-        else r.drop("timerunss", "is not a whole number of at least 0; the clock starts at 0");
+        if (auto n = r.whole(*v); n && *n >= 0 && *n <= kMaxPlayedSeconds) rec.timerunss = static_cast<int>(*n);
+        else r.drop("timerunss", "is not a whole number of seconds the clock can reach; the clock starts at 0");
     }
     // The score is 7 points per counted second; a stored score that says otherwise is not believed.
     rec.score = 7 * rec.timerunss;

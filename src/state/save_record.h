@@ -1,6 +1,7 @@
 #pragma once
 // The save record read back from the store: staged and checked before anything is applied, so a
 // damaged or hand-edited record never leaves the game half restored.
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ namespace savegame {
 inline constexpr int kFormatVersion = 1;
 inline constexpr const char* kVersionKey = "formatVersion";
 inline constexpr double kAdBreakPeriod = 420;  // seconds of the countdown to the next ad break
+// The clock stops counting here, so that the score (7 points a second) always fits an int; about
+// nine years of play, which no game reaches.
+inline constexpr int kMaxPlayedSeconds = std::numeric_limits<int>::max() / 7;
 
 struct SaveRecord {
     std::vector<std::pair<const MyVar::Member*, rt::Value>> members;  // every saved member, checked

@@ -35,9 +35,12 @@ TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
 }
 
 TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
-    continueWith(4, {61, 8});
+    continueWith(8, {27, 26, 8}, {{"TopCount", 3}, {"HitClip", true}});
     auto& rt = game->runtime();
-    play("drag pannals.content.md61 450 300\n");  // handled: goes back, guard set for 100 ms
+    // A flower placed on its stand is spent with no animation: input is free at once, the drop guard
+    // stays set for 100 ms.
+    play("drag pannals.content.md27 dor5.dor.m3.box.hit\nexpect flag flower3_hit true\n");
+    EXPECT_FALSE(shell().inputLocked());
     rt.advance(50);
     rt.pointerDown(centre("pannals.content.md8"));
     rt.pointerMove({450, 300});
@@ -49,6 +52,22 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
     EXPECT_FALSE(rt.dragging());
     rt.advance(100);
     EXPECT_TRUE(shell().icon(8)->visible);
+}
+
+// The return holds the input lock: a press while the dropped item flies back starts nothing.
+TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
+    continueWith(4, {61, 8});
+    auto& rt = game->runtime();
+    play("drag pannals.content.md61 450 300\n");
+    rt.advance(50);
+    EXPECT_TRUE(shell().inputLocked());
+    play("down pannals.content.md8\n");
+    EXPECT_FALSE(rt.dragging());
+    EXPECT_TRUE(shell().icon(8)->visible);
+    play("up pannals.content.md8\nwait 60\n");
+    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_TRUE(shell().icon(61)->visible);
+    play("expect held 61,8\n");
 }
 
 TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
@@ -74,7 +93,7 @@ TEST_F(ItemDrag, RoomRulesHoldOnlyInTheirPlace) {
         {"wrong hotspot's zone", {{"TopCount", 7}, {"HitClip", true}},
          "drag pannals.content.md14 dor1.dor.m7.box.hit\nexpect flag shavel_hit false\n"},
         {"ladder with a close-up open", {{"TopCount", 3}, {"HitClip", true}},
-         "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit false\n"
+         "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit false\nidle\n"
          "tap dor1.Down_btn\nidle\ndrag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\nidle\n"
          "tap dor1.dor.m1\nidle\nexpect dor1.dor.m1.frame 2\n"},
     };
@@ -114,6 +133,45 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
         EXPECT_TRUE(shell().icon(9)->visible);
         EXPECT_EQ(MyVar::RoundCount, count);
     }
+}
+
+// Away in the middle of a drag and back through a fresh start: saved as if the item had gone back.
+TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
+    struct Case {
+        const char* what;
+        rt::IntList held;
+        double batteries;
+        const char* icon;
+        const char* after;  // checks once continued
+    };
+    const Case cases[] = {
+        {"one of two batteries", {9, 61}, 2, "md9",
+         "expect held 9,61\nexpect flag RoundCount 2\nexpect text pannals.content.md9.gtxt 2\n"},
+        {"the last battery", {9, 61}, 1, "md9",
+         "expect held 9,61\nexpect flag RoundCount 1\nexpect text pannals.content.md9.gtxt 1\n"},
+        {"a plain item", {61, 8}, 0, "md61", "expect held 61,8\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(saveDir);
+        continueWith(4, c.held, {{"RoundCount", c.batteries}});
+        auto& rt = game->runtime();
+        rt.pointerDown(centre(std::string("pannals.content.") + c.icon));
+        rt.pointerMove({450, 300});
+        ASSERT_TRUE(rt.dragging());
+        play(std::string("background\nrelaunch\n") + kPastSplash + "tap loadbtn\nidle\n" + c.after);
+        EXPECT_TRUE(rt::findPath(shell().root(), std::string("pannals.content.") + c.icon)->visible);
+        // Play on: the item drags and comes back as before.
+        play(std::string("drag pannals.content.") + c.icon + " 450 300\nwait 200\n" + c.after);
+    }
+    // The last battery saved mid-drag, then the other one found: one icon, two units.
+    std::filesystem::remove_all(saveDir);
+    continueWith(5, {9}, {{"RoundCount", 1.0}, {"battery2_taken", true}, {"nope_hit", true}, {"TopCount", 5},
+                          {"HitClip", true}});
+    game->runtime().pointerDown(centre("pannals.content.md9"));
+    play(std::string("background\nrelaunch\n") + kPastSplash +
+         "tap loadbtn\nidle\nwait 100\ndown dor2.dor.m5.box.battery1\nidle\nexpect held 9\n"
+         "expect flag RoundCount 2\nexpect text pannals.content.md9.gtxt 2\n");
 }
 
 // A further battery flies to the middle at three times the size; the icon keeps its slot.

@@ -1,6 +1,9 @@
 // Moving between the room views: the arrows each view shows, the moves, the delay under the input
 // lock, the transition, the record of the last view, and the first-entry setup.
+#include <SDL.h>
+
 #include "../app/game_fixture.h"
+#include "platform/renderer.h"
 
 namespace {
 
@@ -44,6 +47,35 @@ TEST_F(GameTest, MoveWaitsTenMillisecondsUnderTheInputLock) {
     EXPECT_EQ(shell().root().currentLabel(), "main");
     rt.advance(200);
     EXPECT_EQ(black->currentFrame(), rested) << "Left plays no transition";
+}
+
+// The room transition as the player sees it: the stage drawn by the software renderer goes black on
+// arriving through Right and clears as the fade plays out.
+TEST_F(GameTest, RightMoveIsSeenAsABlackFadeThatClears) {
+    launch();
+    play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(surface && renderer);
+    auto brightness = [&] {
+        platform::StageRenderer drawer(renderer, ESCAPE_FONT_FILE);
+        drawer.draw(game->runtime(), 800, 480);
+        SDL_RenderFlush(renderer);
+        // A point of the room away from every control.
+        Uint8 r, g, b;
+        Uint32 px = *reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                     300 * surface->pitch + 300 * 4);
+        SDL_GetRGB(px, surface->format, &r, &g, &b);
+        return r + g + b;
+    };
+    int before = brightness();
+    ASSERT_GT(before, 0);
+    play("down Right_btn\nwait 10\nexpect root.label f1\nexpect BlackTween.visible true\n");
+    EXPECT_EQ(brightness(), 0) << "the first frame of the fade is black";
+    play("up Right_btn\nwait 400\nexpect BlackTween.frame 8\nexpect BlackTween.visible false\n");
+    EXPECT_GT(brightness(), 0) << "the fade has cleared";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 // A continued game lands on its saved view and arms the shell there.

@@ -12,7 +12,10 @@ TEST_F(GameTest, ClockShowsMinutesAndSecondsAndScoresSevenASecond) {
          "expect field score 420\n"
          // Far into a long game: three digits of minutes.
          "set field timerunss 5999\nset field score 41993\nwait 1000\nexpect text timer_txt 100:00\n"
-         "expect field score 42000\n");
+         "expect field score 42000\n"
+         // The clock stops where the score would no longer fit.
+         "set field timerunss 306783378\nset field score 2147483646\nwait 2000\nexpect field timerunss 306783378\n"
+         "expect field score 2147483646\n");
 }
 
 TEST_F(GameTest, SecondsThatCannotBePlayedCountNothing) {
@@ -37,6 +40,18 @@ TEST_F(GameTest, SecondsThatCannotBePlayedCountNothing) {
     }
 }
 
+// The ad break that comes when the countdown runs out holds the clock until its insert has played.
+TEST_F(GameTest, AdBreakHoldsTheClockUntilItsInsertEnds) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "set field timeCnt 2\nwait 2000\nexpect nMc.label adv\n");
+    int held = shell().timerunss;
+    play("wait 4000\nexpect nMc.label adv\n");
+    EXPECT_EQ(shell().timerunss, held) << "no second counts during the ad break";
+    EXPECT_EQ(shell().score, 7 * held);
+    play("wait 2000\nexpect nMc.label ends\nwait 2000\n");
+    EXPECT_GE(shell().timerunss, held + 1) << "the clock counts again after it";
+}
+
 TEST_F(GameTest, PauseTogglesOncePerPressWhicheverButtonTakesIt) {
     launch();
     play(std::string(kPastSplash) + kToMain +
@@ -44,7 +59,10 @@ TEST_F(GameTest, PauseTogglesOncePerPressWhicheverButtonTakesIt) {
          // The overlay takes presses: the room beneath does not react.
          "tap 250 160\nidle\nexpect dor1.dor.m3.frame 1\n"
          "tap pauseBg.pause_btn\nexpect pause_btn.frame 1\nexpect pauseBg.visible false\nexpect field gametimePause false\n"
-         "tap pause_btn\ntap pauseBg.pause_btn\nexpect pause_btn.frame 1\nexpect pauseBg.visible false\n");
+         "tap pause_btn\ntap pauseBg.pause_btn\nexpect pause_btn.frame 1\nexpect pauseBg.visible false\n"
+         // The visible control itself resumes: its second press reaches it above the overlay.
+         "tap pause_btn\nexpect field gametimePause true\ntap pause_btn\nexpect field gametimePause false\n"
+         "expect pause_btn.frame 1\nexpect pauseBg.visible false\nwait 1000\n");
     // A pause button placed inside another: the press bubbles through both, yet toggles once.
     rt::DisplayObject* outer = shell().ctl("pause_btn");
     auto inner = std::make_shared<rt::DisplayObject>(&game->runtime());

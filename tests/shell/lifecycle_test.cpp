@@ -5,7 +5,10 @@ namespace {
 
 TEST_F(GameTest, PhoneSubscribesTheLifecycleAndKeepsAwake) {
     launch();
-    play(std::string(kPastSplash) + "tap play_btn\ntap next_btns\nforeground\n");
+    auto& calls = game->calls().calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "keepAwake"), calls.end()) << "requested at launch";
+    calls.clear();
+    play(std::string(kPastSplash) + "tap play_btn\ntap next_btns\nbackground\nforeground\n");
     EXPECT_EQ(game->calls().calls.back(), "keepAwake");
     play("background\nexpect field timedeactive true\nforeground\nexpect field timedeactive false\n");
     EXPECT_NE(std::find(game->calls().calls.begin(), game->calls().calls.end(), "stopAllSounds"),

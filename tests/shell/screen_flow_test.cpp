@@ -103,7 +103,8 @@ TEST_F(GameTest, UnsupportedServicesAreSkipped) {
     o.support = {false, false, false, false};
     launch(o);
     play(std::string(kPastSplash) + "tap rateBtn\ntap play_btn\ntap next_btns\nexpect root.label main\n");
-    EXPECT_TRUE(game->calls().calls.empty());
+    // Only the device's own keep-awake, requested at launch.
+    EXPECT_EQ(game->calls().calls, std::vector<std::string>{"keepAwake"});
 }
 
 TEST_F(GameTest, RateButtonOpensTheRatingPage) {

@@ -90,6 +90,10 @@ TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
         {"score that is not seven a second", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":10,"score":99999)"), true,
          "expect field score 70\n"},
         {"countdown out of range", rec(R"("lastFrame":4,"timeCnt":-40)"), true, "expect field timeCnt 420\n"},
+        {"more seconds than the clock can reach", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":2e9,"score":14e9)"),
+         true, "expect field timerunss 0\nexpect field score 0\nwait 1000\nexpect field score 7\n"},
+        {"a close-up hit marked with none open", rec(R"("lastFrame":4,"timeCnt":300,"HitClip":true,"TopCount":0)"),
+         true, "expect flag HitClip false\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +108,20 @@ TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
         }
         play(std::string("expect root.label main\n") + c.afterContinue);
     }
+}
+
+// Away within the 10 ms of opening a close-up: the game continues with none open, so the ladder,
+// which needs the room clear, can still be set up.
+TEST_F(GameTest, SavedWhileACloseUpOpensContinuesWithNoneOpen) {
+    writeRecord({{"lastFrame", 4}, {"array", rt::IntList{62}}, {"timeCnt", 300.0}});
+    launch();
+    play(std::string(kPastSplash) + "tap loadbtn\nidle\ntap dor1.dor.m3\nexpect flag HitClip true\n"
+         "expect flag TopCount 0\nbackground\n");
+    ASSERT_NE(MyVar::so().get("HitClip"), nullptr);
+    EXPECT_EQ(*MyVar::so().get("HitClip"), rt::Value(false)) << "saved with no close-up open";
+    play(std::string("relaunch\n") + kPastSplash +
+         "tap loadbtn\nidle\nexpect flag HitClip false\nexpect flag TopCount 0\n"
+         "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\n");
 }
 
 // A failure at any step of writing the save leaves a record on the device that loads: the previous
