@@ -1,7 +1,9 @@
 // Seeded random play: taps on whatever can be pressed, drags of held items onto drop zones, waits,
-// trips to the background and relaunches. The game's invariants hold after every step: the score is
+// trips to the background and relaunches (some in the middle of a drag). A relaunch gives back exactly
+// what was saved. The game's invariants hold after every step: the score is
 // 7 points per counted second, no item is held twice or out of range, no progress flag goes back to
 // false, and an open close-up is the one TopCount names.
+#include <map>
 #include <random>
 #include <set>
 
@@ -47,6 +49,52 @@ struct RandomPlay : GameTest {
         }
     }
 
+    void backgroundFor(int ms) {
+        game->runtime().deactivate();
+        game->runtime().advance(ms);
+        game->runtime().activate();
+    }
+
+    // What a save must give back: the registry's saved members, the held list and the clock.
+    struct Saved {
+        std::map<std::string, rt::Value> members;
+        std::vector<int> held;
+        int timerunss, score;
+    };
+    Saved snapshot() {
+        Saved s{{}, shell().array, shell().timerunss, shell().score};
+        for (const auto& m : MyVar::members())
+            if (m.saved()) s.members[m.name] = MyVar::get(m);
+        // A close-up that is still opening is not open yet; a drag under way is saved as gone back.
+        if (MyVar::TopCount == 0) s.members["HitClip"] = false;
+        if (game->runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck") && shell().ans == 9)
+            s.members["RoundCount"] = MyVar::RoundCount + 1;
+        return s;
+    }
+
+    // Away and back through a fresh start: a game in play must come back exactly as it was saved.
+    void relaunchAndContinue() {
+        bool inPlay = shell().once;
+        Saved before = snapshot();
+        game->runtime().deactivate();
+        game->relaunch();
+        game->runtime().advance(17000);
+        if (shell().clip("loadbtn") && shell().clip("loadbtn")->currentFrame() == 2) {
+            play("tap loadbtn\n");
+            if (!inPlay) return;
+            Saved after = snapshot();
+            EXPECT_EQ(after.held, before.held);
+            EXPECT_EQ(after.timerunss, before.timerunss);
+            EXPECT_EQ(after.score, before.score);
+            for (const auto& [name, value] : before.members)
+                EXPECT_EQ(after.members[name], value) << name << " changed across the relaunch";
+        } else {
+            EXPECT_FALSE(inPlay) << "a game in play is offered to continue";
+            play("tap play_btn\ntap next_btns\n");
+            progress.clear();
+        }
+    }
+
     void run(unsigned seed, int steps) {
         rng.seed(seed);
         auto rt = [this]() -> rt::Runtime& { return game->runtime(); };
@@ -65,24 +113,17 @@ struct RandomPlay : GameTest {
                                                              : zones[pick(static_cast<int>(zones.size()))]->stageBounds().centre();
                 rt().pointerDown(from);
                 rt().pointerMove(to);
-                rt().pointerUp(to);
+                // Now and then the drag is still under way when the game goes away.
+                int away = pick(10);
+                if (away == 0) relaunchAndContinue();
+                else if (away == 1) backgroundFor(pick(3000));
+                if (away != 0) rt().pointerUp(to);
             } else if (roll < 93) {
                 rt().advance(10 + pick(1500));
             } else if (roll < 98) {
-                rt().deactivate();
-                rt().advance(pick(3000));
-                rt().activate();
+                backgroundFor(pick(3000));
             } else {
-                // Away and back through a fresh start: the save must give back everything.
-                rt().deactivate();
-                game->relaunch();
-                rt().advance(17000);
-                if (shell().clip("loadbtn") && shell().clip("loadbtn")->currentFrame() == 2) {
-                    play("tap loadbtn\n");
-                } else {
-                    play("tap play_btn\ntap next_btns\n");
-                    progress.clear();
-                }
+                relaunchAndContinue();
             }
             checkInvariants(step);
             if (HasFatalFailure()) return;

@@ -118,10 +118,9 @@ TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
         SCOPED_TRACE(m.cls);
         expectFlag(m.flag);
         EXPECT_LE(m.setAt, m.stopAt);
-        // Two markers are placed nowhere yet and have no art.
-        if (const rt::ClipDef* d = art.def(m.cls)) {
-            EXPECT_GE(d->frames, m.stopAt);
-        }
+        const rt::ClipDef* d = art.def(m.cls);
+        ASSERT_NE(d, nullptr) << "no art";
+        EXPECT_GE(d->frames, m.stopAt);
     }
 }
 
