@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/shell_fields.h"
 #include "platform/screenshot.h"
 #include "runtime/path.h"
 #include "state/my_var.h"
@@ -220,9 +219,9 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
     }
     if (w.size() >= 2 && w[1] == "field") {
         if (w.size() != 4) return "usage: expect field NAME VALUE";
-        const ShellField* f = findShellField(w[2]);
+        const state::FieldTable::Field* f = game_.shell().fields().find(w[2]);
         if (!f) return "no shell field '" + w[2] + "'";
-        rt::Value actual = f->get(game_.shell()), want;
+        rt::Value actual = f->get(), want;
         if (!parseLike(actual, w[3], want)) return "'" + w[3] + "' is not a value for " + w[2];
         if (rt::toNumber(want, -1) != rt::toNumber(actual, -2) && want != actual)
             return mismatch(w[2], w[3], valueText(actual));
@@ -231,7 +230,8 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
     if (w.size() >= 2 && w[1] == "held") {
         if (w.size() > 3) return "usage: expect held ID,ID,...";
         rt::Value want;
-        rt::Value actual = rt::IntList(game_.shell().array.begin(), game_.shell().array.end());
+        const std::vector<int>& held = game_.shell().bar().array;
+        rt::Value actual = rt::IntList(held.begin(), held.end());
         if (!parseLike(actual, w.size() == 3 ? w[2] : "", want)) return "'" + w[2] + "' is not a list of ids";
         if (want != actual) return mismatch("held", valueText(want), "[" + valueText(actual) + "]");
         return "";
@@ -286,10 +286,10 @@ std::string Driver::set(const std::vector<std::string>& w) {
         if (!parseLike(MyVar::get(*m), w[3], v) || !MyVar::set(*m, v)) return "'" + w[3] + "' is not a value for " + w[2];
         return "";
     }
-    const ShellField* f = findShellField(w[2]);
+    const state::FieldTable::Field* f = game_.shell().fields().find(w[2]);
     if (!f) return "no shell field '" + w[2] + "'";
     rt::Value v;
-    if (!parseLike(f->get(game_.shell()), w[3], v) || !f->set(game_.shell(), v))
+    if (!parseLike(f->get(), w[3], v) || !f->set(v))
         return "'" + w[3] + "' is not a value for " + w[2];
     return "";
 }

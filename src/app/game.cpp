@@ -36,4 +36,4 @@ void Game::shutdown() {
     MyVar::closeStore();
 }
 
-bool Game::inputLocked() const { return shell_ && !const_cast<Ads&>(*shell_).root().mouseChildren; }
+bool Game::inputLocked() const { return shell_ && shell_->nav().inputLocked(); }

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shell_fields.h"
 #include "state/my_var.h"
 
 namespace {
@@ -21,7 +20,7 @@ std::string dumpState(const Ads& shell) {
     nlohmann::ordered_json reg = nlohmann::ordered_json::object();
     for (const auto& m : MyVar::members()) reg[m.name] = toJson(MyVar::get(m));
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    for (const auto& f : shellFields()) fields[f.name] = toJson(f.get(shell));
+    for (const auto& f : shell.fields().all()) fields[f.name] = toJson(f.get());
     out["MyVar"] = reg;
     out["shell"] = fields;
     return out.dump(2);

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "rooms/room_clip.h"
+#include "closeups/room_looks.h"
+#include "rooms/room_table.h"
 #include "runtime/log.h"
-#include "shell/ads.h"
 #include "state/my_var.h"
 
 namespace closeups {
@@ -40,11 +40,6 @@ struct Flow {
 };
 using FlowPtr = std::shared_ptr<const Flow>;
 
-bool on(const char* flag) {
-    bool* f = MyVar::flag(flag);
-    return f && *f;
-}
-
 void setFlag(const char* flag) {
     if (bool* f = MyVar::flag(flag)) *f = true;
     else rt::log(rt::LogLevel::Error, std::string("close-up clips: no flag '") + flag + "'");
@@ -68,38 +63,23 @@ void script(rt::Runtime& rt, const char* cls, int frame, std::function<void(rt::
     });
 }
 
-void takeItem(Ads& ads, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
+// The pick-up: the taken flag set, the thing gone from the scene, the item given (a counted item
+// only counts up when one is held already).
+void takeItem(const Calls& calls, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
     setFlag(item.taken);
     thing.buttonMode = false;
     thing.visible = false;
     thing.off(type, key);
-    ads.subtakeInv(item.id);
+    if (inventory::counterOf(item.id)) calls.counted.takeUnit(item.id, thing);
+    else calls.bar.subtakeInv(item.id);
 }
 
-// The battery: the first one held flies into a new icon, a further one only raises the count.
-void takeCounted(Ads& ads, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
-    setFlag(item.taken);
-    thing.buttonMode = false;
-    if (MyVar::RoundCount <= 0) {
-        MyVar::RoundCount += 1;
-        thing.visible = false;
-        ads.RoundtextFun();
-        thing.off(type, key);
-        ads.subtakeInv(item.id);
-    } else {
-        MyVar::RoundCount += 1;
-        thing.visible = false;
-        thing.off(type, key);
-        ads.RoundStartFun1();
-    }
-}
-
-void armPickup(Ads& ads, rt::Clip& clip, const FlowPtr& f) {
+void armPickup(const Calls& calls, rt::Clip& clip, const FlowPtr& f) {
     const Item& item = f->item;
     rt::DisplayObject* thing = part(clip, item.child);
     if (!thing) return;
     thing->tabEnabled = false;
-    if (on(item.taken)) {
+    if (MyVar::isSet(item.taken)) {
         thing->visible = false;
         if (f->after) clip.gotoAndStop(f->after);
         return;
@@ -108,23 +88,22 @@ void armPickup(Ads& ads, rt::Clip& clip, const FlowPtr& f) {
     const rt::EventType type = f->take == Take::Click ? rt::EventType::Click : rt::EventType::PointerDown;
     const std::string key = std::string(item.child) + "Fun";
     auto weak = weakOf(clip);
-    thing->on(type, key, [&ads, f, type, key, weak](const rt::Event& e) {
+    thing->on(type, key, [&calls, f, type, key, weak](const rt::Event& e) {
         if (!e.currentTarget) return;
-        if (f->take == Take::Click) takeItem(ads, *e.currentTarget, f->item, type, key);
-        else takeCounted(ads, *e.currentTarget, f->item, type, key);
+        takeItem(calls, *e.currentTarget, f->item, type, key);
         if (f->after)
             if (auto c = weak.lock(); c && c->alive()) c->gotoAndStop(f->after);
     });
 }
 
-void waitFor(Ads& ads, rt::Clip& c, const FlowPtr& f, const Stage& s) {
+void waitFor(rt::Clip& c, const FlowPtr& f, const Stage& s) {
     c.stop();
-    if (on(s.step.flag)) {
+    if (MyVar::isSet(s.step.flag)) {
         c.gotoAndStop(s.step.end);
         return;
     }
     for (const Mark& m : s.marks)
-        if (rt::DisplayObject* d = part(c, m.child)) d->visible = on(m.flag);
+        if (rt::DisplayObject* d = part(c, m.child)) d->visible = MyVar::isSet(m.flag);
     if (s.step.by != By::Press) return;
     rt::DisplayObject* cc = part(c, "cc");
     if (!cc) return;
@@ -145,33 +124,53 @@ void waitFor(Ads& ads, rt::Clip& c, const FlowPtr& f, const Stage& s) {
     });
 }
 
-void release(Ads& ads, rt::Clip& c, Release does) {
+void release(const Calls& calls, rt::Clip& c, Release does) {
     switch (does) {
-        case Release::Unlock: ads.EnabledFunc(); break;
-        case Release::HandBack: ads.allhidefun(); break;
+        case Release::Unlock: calls.nav.EnabledFunc(); break;
+        case Release::HandBack: calls.drag.allhidefun(); break;
         case Release::UnlockAndClose: {
-            ads.EnabledFunc();
+            calls.nav.EnabledFunc();
             // The clip sits in its hotspot, which sits in the room clip.
             rt::DisplayObject* room = c.parent() ? c.parent()->parent() : nullptr;
-            if (rt::Clip* r = room ? room->asClip() : nullptr) rooms::endFun(ads, *r);
+            if (rt::Clip* r = room ? room->asClip() : nullptr) calls.rooms.endFun(*r);
             else rt::log(rt::LogLevel::Warn, "close-up clip '" + c.className() + "': no room clip to close");
             break;
         }
     }
 }
 
-void registerFlow(Ads& ads, const FlowPtr& f) {
-    rt::Runtime& rt = ads.runtime();
+void registerFlow(rt::Runtime& rt, const Calls& calls, const FlowPtr& f) {
     for (const Stage& s : f->stages) {
         const Stage* sp = &s;
-        script(rt, f->cls, s.step.wait, [&ads, f, sp](rt::Clip& c) { waitFor(ads, c, f, *sp); });
-        if (s.step.lock) script(rt, f->cls, s.step.lock, [&ads](rt::Clip&) { ads.DisabledFunc(); });
+        script(rt, f->cls, s.step.wait, [f, sp](rt::Clip& c) { waitFor(c, f, *sp); });
+        if (s.step.lock) script(rt, f->cls, s.step.lock, [&calls](rt::Clip&) { calls.nav.DisabledFunc(); });
         if (s.step.release)
-            script(rt, f->cls, s.step.release, [&ads, does = s.does](rt::Clip& c) { release(ads, c, does); });
+            script(rt, f->cls, s.step.release, [&calls, does = s.does](rt::Clip& c) { release(calls, c, does); });
     }
-    script(rt, f->cls, f->pickupFrame, [&ads, f](rt::Clip& c) {
+    script(rt, f->cls, f->pickupFrame, [&calls, f](rt::Clip& c) {
         c.stop();
-        if (f->item.child) armPickup(ads, c, f);
+        if (f->item.child) armPickup(calls, c, f);
+    });
+}
+
+// The pick-ups lying in the room of "main", beside its hotspots.
+void registerRoomPickups(rt::Runtime& rt, const Calls& calls) {
+    rt.addScript("Symbol2_54", 1, [&calls](rt::Clip& room) {
+        for (const auto& p : rooms::kMainPickups) {
+            rt::DisplayObject* thing = room.child(p.child);
+            if (!thing) continue;
+            thing->tabEnabled = false;
+            if (MyVar::isSet(p.taken)) {
+                thing->visible = false;
+                continue;
+            }
+            thing->buttonMode = true;
+            const std::string key = std::string(p.child) + "Fun";
+            const Item item{p.child, p.taken, p.item};
+            thing->on(rt::EventType::Click, key, [&calls, item, key](const rt::Event& e) {
+                if (e.currentTarget) takeItem(calls, *e.currentTarget, item, rt::EventType::Click, key);
+            });
+        }
     });
 }
 
@@ -185,14 +184,16 @@ Release releaseOf(Variant v) {
 
 }  // namespace
 
-void registerCloseupClips(Ads& ads) {
-    for (const auto& p : pickupClips()) registerFlow(ads, std::make_shared<const Flow>(Flow{p.cls, {}, 1, p.item}));
+void CloseupClips::registerScripts() {
+    rt::Runtime& rt = rt_;
+    const Calls& calls = calls_;
+    for (const auto& p : pickupClips()) registerFlow(rt, calls, std::make_shared<const Flow>(Flow{p.cls, {}, 1, p.item}));
     for (const auto& o : openerClips())
-        registerFlow(ads, std::make_shared<const Flow>(
+        registerFlow(rt, calls, std::make_shared<const Flow>(
                               Flow{o.cls, {{{1, o.open, By::Press, 2, o.release, o.opened}}}, o.opened, o.item}));
     for (const auto& t : targetClips()) {
         Stage s{{1, t.hit, By::Rule, 2, t.release, t.opened}, releaseOf(t.variant), t.marks};
-        registerFlow(ads, std::make_shared<const Flow>(
+        registerFlow(rt, calls, std::make_shared<const Flow>(
                               Flow{t.cls, {s}, t.opened, t.reward,
                                    t.variant == Variant::Counted ? Take::CountedDown : Take::Click,
                                    t.variant == Variant::ThenA5 ? "a5" : nullptr}));
@@ -200,14 +201,16 @@ void registerCloseupClips(Ads& ads) {
     for (const auto& ch : chainedClips()) {
         Flow f{ch.cls, {}, ch.steps.empty() ? 1 : ch.steps.back().end, ch.item};
         for (const Step& st : ch.steps) f.stages.push_back({st});
-        registerFlow(ads, std::make_shared<const Flow>(std::move(f)));
+        registerFlow(rt, calls, std::make_shared<const Flow>(std::move(f)));
     }
-    rt::Runtime& rt = ads.runtime();
     for (const auto& m : seenMarkers()) {
         const char* flag = m.flag;
         script(rt, m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
         script(rt, m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
     }
+    registerRoomPickups(rt, calls);
+    registerRoomLooks(rt);
+    registerResting(rt);
 }
 
 }  // namespace closeups

@@ -8,9 +8,12 @@
 // Tables: pickups_openers.cpp, targets.cpp, seen_markers.cpp; templates: closeup_clips.cpp.
 #include <vector>
 
+#include "inventory/bar.h"
+#include "inventory/counted.h"
+#include "inventory/drag_drop.h"
+#include "rooms/navigation.h"
+#include "rooms/room_clip.h"
 #include "runtime/runtime.h"
-
-class Ads;
 
 namespace closeups {
 
@@ -99,6 +102,25 @@ const std::vector<SeenMarker>& seenMarkers();
 const std::vector<const char*>& restingClasses();
 void registerResting(rt::Runtime& rt);
 
-void registerCloseupClips(Ads& ads);
+// What the close-up clips call on the other subsystems.
+struct Calls {
+    rooms::Navigation& nav;          // the input lock
+    rooms::RoomClips& rooms;         // closing the close-up
+    inventory::Bar& bar;             // giving the item found
+    inventory::Counted& counted;     // the battery
+    inventory::DragDrop& drag;       // handing a kept tool back
+};
+
+class CloseupClips {
+public:
+    CloseupClips(rt::Runtime& rt, Calls calls) : rt_(rt), calls_(calls) {}
+    // The templates of every table above, the seen markers, the resting classes, the room looks and
+    // the pick-ups lying in the room of "main".
+    void registerScripts();
+
+private:
+    rt::Runtime& rt_;
+    Calls calls_;
+};
 
 }  // namespace closeups

@@ -54,14 +54,9 @@ const std::vector<ItemLook>& itemLooks() {
 
 namespace {
 
-bool on(const char* flag) {
-    bool* f = MyVar::flag(flag);
-    return f && *f;
-}
-
 void hideTaken(rt::Clip& look, const std::vector<ItemChild>& items) {
     for (const auto& it : items)
-        if (on(it.taken))
+        if (MyVar::isSet(it.taken))
             if (auto* c = look.child(it.child)) c->visible = false;
 }
 
@@ -72,7 +67,7 @@ void registerRoomLooks(rt::Runtime& rt) {
         const TwoLook* d = &t;
         rt.addScript(t.cls, 1, [d](rt::Clip& c) {
             c.stop();
-            if (on(d->trigger)) c.gotoAndStop(2);
+            if (MyVar::isSet(d->trigger)) c.gotoAndStop(2);
         });
         rt.addScript(t.cls, 2, [d](rt::Clip& c) {
             c.stop();
@@ -89,11 +84,11 @@ void registerRoomLooks(rt::Runtime& rt) {
     // Three looks: the lock opened (frame 2), then the box opened (frame 3), where the wire lies.
     rt.addScript("Symbol153_66", 1, [](rt::Clip& c) {
         c.stop();
-        if (on("lock_hit")) c.gotoAndStop(2);
+        if (MyVar::isSet("lock_hit")) c.gotoAndStop(2);
     });
     rt.addScript("Symbol153_66", 2, [](rt::Clip& c) {
         c.stop();
-        if (on("click6")) c.gotoAndStop(3);
+        if (MyVar::isSet("click6")) c.gotoAndStop(3);
     });
     rt.addScript("Symbol153_66", 3, [](rt::Clip& c) {
         c.stop();
@@ -102,8 +97,8 @@ void registerRoomLooks(rt::Runtime& rt) {
     // The wheel box: mounted wheel (frame 2); once opened, frames 3 to 13 loop while shown.
     rt.addScript("Symbol157copy_133", 1, [](rt::Clip& c) {
         c.stop();
-        if (on("click30")) c.gotoAndPlay(3);
-        else if (on("wheel_hit")) c.gotoAndStop(2);
+        if (MyVar::isSet("click30")) c.gotoAndPlay(3);
+        else if (MyVar::isSet("wheel_hit")) c.gotoAndStop(2);
     });
     rt.addScript("Symbol157copy_133", 13, [](rt::Clip& c) {
         c.stop();
@@ -112,13 +107,13 @@ void registerRoomLooks(rt::Runtime& rt) {
     // The three-part target's marks show the flowers placed so far, until all three open it.
     rt.addScript("Symbol188_532", 1, [](rt::Clip& c) {
         c.stop();
-        if (on("flower_hit")) {
+        if (MyVar::isSet("flower_hit")) {
             c.gotoAndStop(2);
             return;
         }
         const char* marks[] = {"flower1_hit", "flower2_hit", "flower3_hit"};
         for (int n = 0; n < 3; ++n)
-            if (auto* d = c.child("d" + std::to_string(n + 1))) d->visible = on(marks[n]);
+            if (auto* d = c.child("d" + std::to_string(n + 1))) d->visible = MyVar::isSet(marks[n]);
     });
     rt.addScript("Symbol188_532", 2, [](rt::Clip& c) {
         c.stop();

@@ -1,78 +1,85 @@
-// The inventory bar: giving an item with its fly-in, taking one away, keeping the held icons packed in
-// their slots, the scroll arrows, and putting the held icons back when play starts.
+#include "inventory/bar.h"
+
 #include <algorithm>
 #include <string>
 
 #include "runtime/log.h"
-#include "shell/ads.h"
-#include "state/my_var.h"
 
+namespace inventory {
 namespace {
-constexpr double kPage = 347;     // the strip scrolls by one page of slots
+constexpr double kPage = 347;        // the strip scrolls by one page of slots
 constexpr double kLastPage = -1300;  // the up arrow stops once the strip is past this
-rt::DisplayObject* content(const Ads& ads) {
-    rt::DisplayObject* bar = ads.ctl("pannals");
-    return bar ? bar->child("content") : nullptr;
-}
 }  // namespace
 
-rt::DisplayObject* Ads::icon(int id) const {
-    rt::DisplayObject* c = content(*this);
+void Bar::registerFields(state::FieldTable& fields) {
+    fields.add("array", array, state::FieldTable::Saved::Yes);
+    fields.add("total", total);
+}
+
+rt::DisplayObject* Bar::content() const {
+    rt::DisplayObject* bar = tl_.ctl("pannals");
+    return bar ? bar->child("content") : nullptr;
+}
+
+rt::DisplayObject* Bar::icon(int id) const {
+    rt::DisplayObject* c = content();
     return c ? c->child("md" + std::to_string(id)) : nullptr;
 }
 
-rt::DisplayObject* Ads::slot(int k) const {
-    rt::DisplayObject* c = content(*this);
+rt::DisplayObject* Bar::slot(int k) const {
+    rt::DisplayObject* c = content();
     return c ? c->child("nn" + std::to_string(k)) : nullptr;
 }
 
-void Ads::subtakeInv(int id) {
-    playSound("Button");
+void Bar::subtakeInv(int id) {
+    tl_.playSound("Button");
     array.insert(array.begin(), id);
     if (auto* ic = icon(id)) {
         ic->y = 74.2f;
         ic->alpha = 1;
         ic->visible = true;
     }
-    rt::Clip* pic = clip("called");
+    rt::Runtime& rt = tl_.runtime();
+    rt::Clip* pic = tl_.clip("called");
     if (pic) {
         pic->alpha = 1;
         pic->gotoAndStop(id);
-        pic->x = rt_.pointer().x;
-        pic->y = rt_.pointer().y;
+        pic->x = rt.pointer().x;
+        pic->y = rt.pointer().y;
     }
-    DisabledFunc();
-    if (rt::DisplayObject* c = content(*this)) rt_.tween(c->shared_from_this(), {{rt::Prop::Y, 0}}, 100);
+    nav_.DisabledFunc();
+    if (rt::DisplayObject* c = content()) rt.tween(c->shared_from_this(), {{rt::Prop::Y, 0}}, 100);
     if (!pic) {
-        EnabledFunc();
+        nav_.EnabledFunc();
         funloop();
         return;
     }
     // To the middle of the screen at four times the size, back to its size, then into slot 0.
     auto p = pic->shared_from_this();
     std::weak_ptr<rt::DisplayObject> weak = p;
-    rt_.tween(p, {{rt::Prop::X, 450}, {rt::Prop::Y, 217}, {rt::Prop::ScaleX, 4}, {rt::Prop::ScaleY, 4}}, 500,
-              rt::Ease::Default, [this, weak] {
-                  auto p2 = weak.lock();
-                  if (!p2) return;
-                  rt_.tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 300, rt::Ease::Default, [this, weak] {
-                      auto p3 = weak.lock();
-                      if (!p3) return;
-                      rt_.tween(p3, {{rt::Prop::X, 40}, {rt::Prop::Y, 110}}, 300, rt::Ease::SineIn, [this, weak] {
-                          if (auto p4 = weak.lock()) p4->x = -500;
-                          EnabledFunc();
-                          funloop();
-                      });
-                  });
-              });
+    rt.tween(p, {{rt::Prop::X, 450}, {rt::Prop::Y, 217}, {rt::Prop::ScaleX, 4}, {rt::Prop::ScaleY, 4}}, 500,
+             rt::Ease::Default, [this, weak] {
+                 auto p2 = weak.lock();
+                 if (!p2) return;
+                 tl_.runtime().tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 300, rt::Ease::Default, [this, weak] {
+                     auto p3 = weak.lock();
+                     if (!p3) return;
+                     tl_.runtime().tween(p3, {{rt::Prop::X, 40}, {rt::Prop::Y, 110}}, 300, rt::Ease::SineIn, [this, weak] {
+                         if (auto p4 = weak.lock()) p4->x = -500;
+                         nav_.EnabledFunc();
+                         funloop();
+                     });
+                 });
+             });
 }
 
-void Ads::funloop() {
+void Bar::funloop() {
     for (size_t k = 0; k < array.size(); ++k) {
         rt::DisplayObject* ic = icon(array[k]);
         rt::DisplayObject* at = slot(static_cast<int>(k));
         if (!ic || !at) {
-            rt::log(rt::LogLevel::Error, "inventory: no " + std::string(ic ? "slot nn" + std::to_string(k) : "icon md" + std::to_string(array[k])));
+            rt::log(rt::LogLevel::Error, "inventory: no " + std::string(ic ? "slot nn" + std::to_string(k)
+                                                                             : "icon md" + std::to_string(array[k])));
             continue;
         }
         ic->x = at->x;
@@ -83,7 +90,7 @@ void Ads::funloop() {
     }
 }
 
-void Ads::Splicefun(int id) {
+void Bar::Splicefun(int id) {
     if (auto* ic = icon(id)) {
         ic->x = 1500;
         ic->y = 1500;
@@ -93,62 +100,31 @@ void Ads::Splicefun(int id) {
     funloop();
 }
 
-void Ads::putBackHeld() {
+void Bar::putBackHeld() {
     for (size_t k = 0; k < array.size(); ++k)
         if (rt::DisplayObject* ic = icon(array[k]))
             if (rt::DisplayObject* at = slot(static_cast<int>(k))) {
                 ic->x = at->x;
                 ic->y = at->y;
             }
-    // A set whose pieces were placed on its page but whose icon was not given yet is given now.
-    struct PendingSet {
-        const char* piece;
-        int pieces;
-        bool* given;
-        int id;
-    };
-    const PendingSet sets[] = {{"smiley", 3, &MyVar::smil44_hit, 55}, {"color", 4, &MyVar::smil45_hit, 58}};
-    for (const auto& s : sets) {
-        bool any = false;
-        for (int n = 1; n <= s.pieces; ++n) any = any || *MyVar::flag(s.piece + std::to_string(n) + "_hit");
-        if (!any || *s.given) continue;
-        *s.given = true;
-        if (rt::DisplayObject* ic = icon(s.id))
-            for (int n = 1; n <= s.pieces; ++n)
-                if (auto* b = ic->child("b" + std::to_string(n)))
-                    b->visible = *MyVar::flag(s.piece + std::to_string(n) + "_hit");
-        subtakeInv(s.id);
-    }
-    RoundtextFun();
-    inventrys();
 }
 
-void Ads::inventrys() {
-    for (int id = 1; id <= total; ++id) {
-        rt::DisplayObject* ic = icon(id);
-        if (!ic) continue;
-        ic->fields["id"] = id;
-        ic->on(rt::EventType::PointerDown, "pannalscontentclicks", [this](const rt::Event& e) { pannalscontentclicks(e); });
-    }
-    if (auto* panel = ctl("panel"))
-        if (auto* btn = panel->child("btn"))
-            btn->on(rt::EventType::PointerDown, "btncloserfuns", [this](const rt::Event&) { btncloserfuns(); });
+void Bar::clear() {
+    array.clear();
+    total = 67;
 }
-
-// The examine panel's close comes with the panel.
-void Ads::btncloserfuns() {}
 
 // The bar clip arms its scroll arrows each time it shows its frame 1.
-void Ads::registerInventoryBar() {
-    rt_.addScript("InventoryBar", 1, [this](rt::Clip& bar) {
+void Bar::registerScripts() {
+    tl_.runtime().addScript("InventoryBar", 1, [this](rt::Clip& bar) {
         bar.stop();
         rt::DisplayObject* strip = bar.child("content");
         auto scroll = [this, strip](double by) {
             if (!strip) return;
             if (by < 0 ? !(strip->y > kLastPage) : !(strip->y < 0)) return;
-            DisabledFunc();
-            rt_.tween(strip->shared_from_this(), {{rt::Prop::Y, static_cast<float>(strip->y + by)}}, 500, rt::Ease::Default,
-                      [this] { EnabledFunc(); });
+            nav_.DisabledFunc();
+            tl_.runtime().tween(strip->shared_from_this(), {{rt::Prop::Y, static_cast<float>(strip->y + by)}}, 500,
+                                rt::Ease::Default, [this] { nav_.EnabledFunc(); });
         };
         if (auto* up = bar.child("Up_Arr"))
             up->on(rt::EventType::PointerDown, "upFun", [scroll](const rt::Event&) { scroll(-kPage); });
@@ -156,3 +132,5 @@ void Ads::registerInventoryBar() {
             down->on(rt::EventType::Click, "downFun", [scroll](const rt::Event&) { scroll(kPage); });
     });
 }
+
+}  // namespace inventory

@@ -1,33 +1,57 @@
-// Dragging an item from the bar onto the scene: the press on an icon, the release handed to the
-// item-use rules, and the three endings (spent, kept, back to its slot).
+#include "inventory/drag_drop.h"
+
 #include <algorithm>
 #include <string>
 
-#include "inventory/counted.h"
 #include "inventory/item_rules.h"
-#include "shell/ads.h"
-#include "state/my_var.h"
 
-using inventory::counterOf;
+namespace inventory {
 
-void Ads::pannalscontentclicks(const rt::Event& e) {
-    playSound("Button");
+void DragDrop::registerFields(state::FieldTable& fields) {
+    fields.add("coomonboo", coomonboo);
+    fields.add("abcdefgh", abcdefgh);
+    fields.add("a", a);
+    fields.add("i", i);
+    fields.add("ans", ans);
+    fields.add("valx", valx);
+    fields.add("valy", valy);
+}
+
+void DragDrop::reset() {
+    coomonboo = abcdefgh = false;
+    a = i = ans = 0;
+    valx = valy = 0;
+}
+
+void DragDrop::inventrys() {
+    for (int id = 1; id <= bar_.total; ++id) {
+        rt::DisplayObject* ic = bar_.icon(id);
+        if (!ic) continue;
+        ic->fields["id"] = id;
+        ic->on(rt::EventType::PointerDown, "pannalscontentclicks", [this](const rt::Event& e) { pannalscontentclicks(e); });
+    }
+    panel_.armClose();
+}
+
+void DragDrop::pannalscontentclicks(const rt::Event& e) {
+    tl_.playSound("Button");
     if (coomonboo || !e.currentTarget) return;
     coomonboo = true;
+    rt::Runtime& rt = tl_.runtime();
     rt::DisplayObject* pressed = e.currentTarget;
     anothermov = pressed->shared_from_this();
     ans = std::atoi(pressed->name.c_str() + std::min<size_t>(2, pressed->name.size()));
-    rt::Clip* pic = clip("called");
+    rt::Clip* pic = tl_.clip("called");
     if (pic) {
         pic->alpha = 1;
         pic->fields["id"] = pressed->intField("id");
         pic->gotoAndStop(ans);
     }
-    valx = rt_.pointer().x;
-    valy = rt_.pointer().y;
-    if (examinePageOf(ans) != 0) {
+    valx = rt.pointer().x;
+    valy = rt.pointer().y;
+    if (panel_.examinePageOf(ans) != 0) {
         // The examine panel opens the page; the icon stays and no drag starts.
-        DragClip = true;
+        panel_.DragClip = true;
         if (pic) {
             pic->x = 900;
             pic->y = 0;
@@ -37,93 +61,115 @@ void Ads::pannalscontentclicks(const rt::Event& e) {
     }
     if (double* count = counterOf(ans)) {
         if (*count >= 1) {
-            countDown(ans);
+            counted_.countDown(ans);
             pressed->visible = *count > 0;
         }
     } else {
         pressed->visible = false;
     }
-    rt_.hideCursor();
+    rt.hideCursor();
     if (pic) pic->alpha = 1;
-    DisabledFunc();
-    if (pic) rt_.startDrag(pic->shared_from_this());
-    rt_.stage().on(rt::EventType::PointerUp, "hitfunscheck", [this](const rt::Event& ev) { hitfunscheck(ev); });
+    nav_.DisabledFunc();
+    if (pic) rt.startDrag(pic->shared_from_this());
+    rt.stage().on(rt::EventType::PointerUp, "hitfunscheck", [this](const rt::Event& ev) { hitfunscheck(ev); });
 }
 
-void Ads::hitfunscheck(const rt::Event&) {
+void DragDrop::hitfunscheck(const rt::Event&) {
     if (abcdefgh) return;
-    EnabledFunc();
-    switch (inventory::applyItemRule(*this)) {
-        case inventory::Ending::Spent:
+    nav_.EnabledFunc();
+    rt::Runtime& rt = tl_.runtime();
+    switch (applyItemRule(tl_, panel_.DragClip)) {
+        case Ending::Spent:
             abcdefgh = true;
             coomonremo();
-            rt_.setTimeout(100, [this] { abcdefgh = false; }, root_);
+            rt.setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
-        case inventory::Ending::Kept:
-            rt_.showCursor();
+        case Ending::Kept:
+            rt.showCursor();
             abcdefgh = true;
-            rt_.stopDrag();
-            if (auto* pic = ctl("called")) pic->alpha = 0;
-            rt_.stage().off(rt::EventType::PointerUp, "hitfunscheck");
-            rt_.setTimeout(300, [this] { abcdefgh = false; }, root_);
+            rt.stopDrag();
+            if (auto* pic = tl_.ctl("called")) pic->alpha = 0;
+            rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
+            rt.setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
-        case inventory::Ending::Battery:
-            DisabledFunc();
-            rt_.showCursor();
+        case Ending::Battery:
+            nav_.DisabledFunc();
+            rt.showCursor();
             abcdefgh = true;
             allhidefun();
-            RoundTakeFun();
-            rt_.setTimeout(300, [this] { abcdefgh = false; }, root_);
+            counted_.RoundTakeFun();
+            rt.setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
-        case inventory::Ending::None:
+        case Ending::None:
             break;
     }
     // No rule took it: the item goes back to its slot. The input lock stays on until the return has
     // ended (showobjects frees it), so no second drag can start while the first one is still flying back.
-    if (counterOf(ans)) countUp(ans);
-    DisabledFunc();
+    if (counterOf(ans)) counted_.countUp(ans);
+    nav_.DisabledFunc();
     allhidefun();
     abcdefgh = true;
-    rt_.setTimeout(100, [this] { abcdefgh = false; }, root_);
+    rt.setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
 }
 
-void Ads::coomonremo() {
-    playSound("Button");
-    rt_.showCursor();
-    if (auto* pic = ctl("called")) {
+void DragDrop::coomonremo() {
+    tl_.playSound("Button");
+    rt::Runtime& rt = tl_.runtime();
+    rt.showCursor();
+    if (auto* pic = tl_.ctl("called")) {
         pic->x = 1500;
         pic->alpha = 1;
     }
-    rt_.stopDrag();
-    rt_.stage().off(rt::EventType::PointerUp, "hitfunscheck");
+    rt.stopDrag();
+    rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     coomonboo = false;
-    auto it = std::find(array.begin(), array.end(), ans);
-    if (it != array.end()) array.erase(it);
+    auto it = std::find(bar_.array.begin(), bar_.array.end(), ans);
+    if (it != bar_.array.end()) bar_.array.erase(it);
     if (auto pressed = anothermov.lock()) pressed->x = -500;
-    funloop();
+    bar_.funloop();
 }
 
-void Ads::allhidefun() {
-    rt_.showCursor();
-    rt::DisplayObject* pic = ctl("called");
+void DragDrop::allhidefun() {
+    rt::Runtime& rt = tl_.runtime();
+    rt.showCursor();
+    rt::DisplayObject* pic = tl_.ctl("called");
     if (pic) pic->alpha = 0;
-    rt_.stopDrag();
-    DisabledFunc();
-    rt_.stage().off(rt::EventType::PointerUp, "hitfunscheck");
+    rt.stopDrag();
+    nav_.DisabledFunc();
+    rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     if (pic)
-        rt_.tween(pic->shared_from_this(), {{rt::Prop::X, static_cast<float>(valx)}, {rt::Prop::Y, static_cast<float>(valy)}}, 100, rt::Ease::SineIn,
-                  [this] { showobjects(); });
+        rt.tween(pic->shared_from_this(), {{rt::Prop::X, static_cast<float>(valx)}, {rt::Prop::Y, static_cast<float>(valy)}},
+                 100, rt::Ease::SineIn, [this] { showobjects(); });
     else
         showobjects();
     coomonboo = false;
 }
 
-void Ads::showobjects() {
-    if (auto* pic = ctl("called")) pic->x = 1500;
-    for (int id = 1; id <= total; ++id)
-        if (rt::DisplayObject* ic = icon(id)) {
+void DragDrop::showobjects() {
+    if (auto* pic = tl_.ctl("called")) pic->x = 1500;
+    for (int id = 1; id <= bar_.total; ++id)
+        if (rt::DisplayObject* ic = bar_.icon(id)) {
             ic->visible = true;
             ic->alpha = 1;
         }
-    EnabledFunc();
+    nav_.EnabledFunc();
 }
+
+void DragDrop::disarm() {
+    for (int id = 1; id <= bar_.total; ++id)
+        if (auto* icon = bar_.icon(id)) {
+            icon->buttonMode = false;
+            icon->off(rt::EventType::PointerDown, "pannalscontentclicks");
+        }
+    tl_.runtime().stage().off(rt::EventType::PointerUp, "hitfunscheck");
+}
+
+bool DragDrop::dragging() const { return tl_.runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck"); }
+
+// The held list keeps the item throughout a drag; a counted item gets back the unit its press took.
+void DragDrop::saveAsGoneBack(rt::Store& store) const {
+    if (!dragging()) return;
+    if (double* count = counterOf(ans)) store.set(counterNameOf(ans), *count + 1);
+}
+
+}  // namespace inventory

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "runtime/log.h"
-#include "shell/ads.h"
 #include "state/my_var.h"
 
 namespace inventory {
@@ -53,15 +52,10 @@ const std::vector<ItemRule>& itemRules() {
 
 namespace {
 
-bool isSet(const char* name) {
-    bool* f = MyVar::flag(name);
-    return f && *f;
-}
-
 // The room rule's target clip, or null when the place does not hold.
-rt::Clip* roomTarget(Ads& ads, const ItemRule& r) {
-    if (ads.root().currentLabel() != r.view || ads.DragClip) return nullptr;
-    rt::DisplayObject* box = ads.ctl(r.container);
+rt::Clip* roomTarget(const state::MainTimeline& tl, bool panelOpen, const ItemRule& r) {
+    if (tl.root().currentLabel() != r.view || panelOpen) return nullptr;
+    rt::DisplayObject* box = tl.ctl(r.container);
     rt::DisplayObject* room = box ? box->child("dor") : nullptr;
     if (!room) return nullptr;
     if (r.hotspot == 0) {
@@ -99,16 +93,16 @@ void apply(rt::Clip& target, const Effect& e) {
 
 }  // namespace
 
-Ending applyItemRule(Ads& ads) {
-    rt::Clip* pic = ads.clip("called");
+Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen) {
+    rt::Clip* pic = tl.clip("called");
     if (!pic) return Ending::None;
     int item = pic->intField("id");
     for (const auto& r : itemRules()) {
         if (r.item != item) continue;
-        rt::Clip* target = roomTarget(ads, r);
+        rt::Clip* target = roomTarget(tl, panelOpen, r);
         if (!target || !inState(*target, r)) continue;
         bool needsMet = true;
-        for (const char* f : r.needs) needsMet = needsMet && isSet(f);
+        for (const char* f : r.needs) needsMet = needsMet && MyVar::isSet(f);
         if (!needsMet) continue;
         rt::DisplayObject* zone = target->child(r.zone);
         if (!zone || !pic->touches(*zone)) continue;
@@ -118,7 +112,7 @@ Ending applyItemRule(Ads& ads) {
         apply(*target, r.effect);
         if (r.completion) {
             bool all = true;
-            for (const char* f : r.completion->all) all = all && isSet(f);
+            for (const char* f : r.completion->all) all = all && MyVar::isSet(f);
             if (all) {
                 if (bool* f = MyVar::flag(r.completion->sets)) *f = true;
                 apply(*target, r.completion->then);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-class Ads;
+#include "state/main_timeline.h"
 
 namespace inventory {
 
@@ -46,8 +46,9 @@ struct ItemRule {
 
 const std::vector<ItemRule>& itemRules();
 
-// Tests the rules in order against the item being dragged; applies the first that holds (flags and
-// target) and returns its ending, or Ending::None when no rule holds.
-Ending applyItemRule(Ads& ads);
+// Tests the rules in order against the item being dragged (the item picture `called`); applies the
+// first that holds (flags and target) and returns its ending, or Ending::None when no rule holds.
+// Room rules hold only while the examine panel is closed.
+Ending applyItemRule(const state::MainTimeline& timeline, bool panelOpen);
 
 }  // namespace inventory

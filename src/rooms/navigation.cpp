@@ -1,11 +1,11 @@
-// Moving between the room views, the input lock, and the first-entry setup that arms the shell when
-// the first room view of a play is shown.
-#include <cstring>
+#include "rooms/navigation.h"
 
-#include "runtime/log.h"
-#include "shell/ads.h"
+#include <cstring>
+#include <string>
+
 #include "state/my_var.h"
 
+namespace rooms {
 namespace {
 // Destination label of each arrow by current label; null: the arrow does nothing there.
 struct Moves {
@@ -29,64 +29,83 @@ const char* destination(const std::string& label, const char* arrow) {
         }
     return nullptr;
 }
+
+void show(rt::DisplayObject* o, bool on) {
+    if (o) o->visible = on;
+}
+
+// The arrows with the handler each one's press runs, by the handler's name.
+struct Arrow {
+    const char* name;
+    const char* handler;
+    void (Navigation::*fn)();
+};
+constexpr Arrow kArrows[] = {{"Right_btn", "Right_btnFun", &Navigation::Right_btnFun},
+                             {"Left_btn", "Left_btnFun", &Navigation::Left_btnFun},
+                             {"Up_btn", "Up_btnFun", &Navigation::Up_btnFun},
+                             {"Down_btn", "Down_btnFun", &Navigation::Down_btnFun}};
 }  // namespace
 
-void Ads::DisabledFunc() { root_->mouseChildren = false; }
-void Ads::EnabledFunc() { root_->mouseChildren = true; }
-bool Ads::inputLocked() const { return root_ && !root_->mouseChildren; }
+void Navigation::DisabledFunc() { tl_.root().mouseChildren = false; }
+void Navigation::EnabledFunc() { tl_.root().mouseChildren = true; }
+bool Navigation::inputLocked() const { return tl_.present() && !tl_.root().mouseChildren; }
 
-void Ads::Right_btnFun() { move("Right"); }
-void Ads::Left_btnFun() { move("Left"); }
-void Ads::Up_btnFun() { move("Up"); }
+void Navigation::Right_btnFun() { move("Right"); }
+void Navigation::Left_btnFun() { move("Left"); }
+void Navigation::Up_btnFun() { move("Up"); }
 
-void Ads::move(const char* arrow) {
-    const char* dest = destination(root_->currentLabel(), arrow);
+void Navigation::move(const char* arrow) {
+    const char* dest = destination(tl_.root().currentLabel(), arrow);
     if (!dest) return;
     DisabledFunc();
     bool right = !std::strcmp(arrow, "Right");
     std::string to = dest;
-    rt_.setTimeout(10, [this, right, to] {
+    tl_.runtime().setTimeout(10, [this, right, to] {
         EnabledFunc();
         if (right)
-            if (rt::Clip* t = clip("BlackTween")) {
+            if (rt::Clip* t = tl_.clip("BlackTween")) {
                 t->visible = true;  // seen while it plays; its last frame hides it again
                 t->gotoAndPlay(2);
             }
-        root_->gotoAndStop(to);
-    }, root_);
+        tl_.root().gotoAndStop(to);
+    }, tl_.rootShared());
 }
 
-void Ads::coomonfunscalls() {
-    if (once) return;
-    if (auto* t = ctl("BlackTween")) t->visible = false;
-    once = true;
-    if (auto* bg = ctl("pauseBg")) bg->visible = false;
+void Navigation::showArrows(bool right, bool left, bool up) {
+    show(tl_.ctl("Right_btn"), right);
+    show(tl_.ctl("Left_btn"), left);
+    show(tl_.ctl("Up_btn"), up);
+}
 
-    if (gid) rt_.clearTimer(gid);
-    gid = rt_.setInterval(1000, [this] { gametimer(); }, root_);
-
-    for (const char* name : {"pause_btn", "Right_btn", "Left_btn", "Up_btn", "Down_btn", "pannals"})
-        if (auto* o = ctl(name)) o->buttonMode = true;
-    for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "pannals"})
-        if (auto* o = ctl(name)) o->tabEnabled = false;
-    if (auto* panel = ctl("panel"))
-        if (auto* btn = panel->child("btn")) btn->tabEnabled = false;
-
-    auto arm = [this](const char* name, const char* key, void (Ads::*fn)()) {
-        if (auto* o = ctl(name)) o->on(rt::EventType::PointerDown, key, [this, fn](const rt::Event&) { (this->*fn)(); });
-    };
-    arm("Right_btn", "Right_btnFun", &Ads::Right_btnFun);
-    arm("Left_btn", "Left_btnFun", &Ads::Left_btnFun);
-    arm("Up_btn", "Up_btnFun", &Ads::Up_btnFun);
-    arm("Down_btn", "Down_btnFun", &Ads::Down_btnFun);
-    if (auto* pause = ctl("pause_btn"))
-        pause->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { pauseGame(e); });
-
-    if (auto* offer = ctl("watch_vid")) offer->visible = false;
-    if (auto* walk = ctl("walk_btn")) {
-        walk->buttonMode = true;
-        walk->on(rt::EventType::Click, "walk_fun", [this](const rt::Event&) { walk_fun(); });
+void Navigation::enterView(int frame) {
+    // A close-up left open (a continued game) hides the arrows; its room clip does that.
+    if (MyVar::TopCount == 0 || frame == 11) {
+        show(tl_.ctl("Right_btn"), frame == 4 ? MyVar::key3_hit : true);
+        show(tl_.ctl("Left_btn"), true);
     }
-    showSmartBanner();
-    putBackHeld();
+    show(tl_.ctl("Up_btn"), frame <= 6);
+    show(tl_.ctl("Down_btn"), false);
+    for (const Arrow& a : kArrows) {
+        if (a.fn == &Navigation::Down_btnFun || (a.fn == &Navigation::Up_btnFun && frame > 6)) continue;
+        if (auto* b = tl_.ctl(a.name))
+            b->on(rt::EventType::PointerDown, a.handler, [this, fn = a.fn](const rt::Event&) { (this->*fn)(); });
+    }
+    MyVar::lastFrame = frame;
+    MyVar::so().set("lastFrame", frame);
 }
+
+void Navigation::armArrows() {
+    for (const Arrow& a : kArrows)
+        if (auto* o = tl_.ctl(a.name)) {
+            o->buttonMode = true;
+            o->tabEnabled = false;
+            o->on(rt::EventType::PointerDown, a.handler, [this, fn = a.fn](const rt::Event&) { (this->*fn)(); });
+        }
+}
+
+void Navigation::disarmArrows() {
+    for (const Arrow& a : kArrows)
+        if (auto* b = tl_.ctl(a.name)) b->off(rt::EventType::PointerDown, a.handler);
+}
+
+}  // namespace rooms

@@ -4,7 +4,6 @@
 
 #include "rooms/room_table.h"
 #include "runtime/log.h"
-#include "shell/ads.h"
 #include "state/my_var.h"
 
 namespace rooms {
@@ -21,17 +20,9 @@ rt::Clip* hotspot(rt::Clip& room, int num) {
 rt::DisplayObject* closeButton(rt::Clip& room) { return room.parent() ? room.parent()->child("Down_btn") : nullptr; }
 
 bool gated(const HotspotDef& h) {
-    for (const char* flag : h.gate) {
-        bool* f = MyVar::flag(flag);
-        if (!f || !*f) return false;
-    }
+    for (const char* flag : h.gate)
+        if (!MyVar::isSet(flag)) return false;
     return true;
-}
-
-void showArrows(Ads& ads, bool right, bool left, bool up) {
-    if (auto* b = ads.ctl("Right_btn")) b->visible = right;
-    if (auto* b = ads.ctl("Left_btn")) b->visible = left;
-    if (auto* b = ads.ctl("Up_btn")) b->visible = up;
 }
 
 std::string handlerKey(int num) { return "m" + std::to_string(num) + "_fun1"; }
@@ -68,34 +59,36 @@ void setFun1(rt::Clip& room, const RoomDef& def) {
         }
 }
 
-void open(Ads& ads, rt::Clip& room, const RoomDef& def, int num) {
+void open(Navigation& nav, rt::Clip& room, const RoomDef& def, int num) {
     rt::Clip* spot = hotspot(room, num);
     if (!spot || spot->currentFrame() != 1) return;
-    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !*MyVar::flag(kMainHighShelfNeeds)) return;
+    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !MyVar::isSet(kMainHighShelfNeeds)) return;
     spot->off(rt::EventType::Click, handlerKey(num));
     spot->buttonMode = false;
     spot->fields["select"] = true;
-    ads.DisabledFunc();
+    nav.DisabledFunc();
     MyVar::HitClip = true;
     auto self = std::static_pointer_cast<rt::Clip>(room.shared_from_this());
     std::weak_ptr<rt::Clip> weak = self;
-    ads.runtime().setTimeout(10, [&ads, weak, &def] {
+    room.runtime()->setTimeout(10, [&nav, weak, &def] {
         auto r = weak.lock();
         if (!r) return;
-        ads.EnabledFunc();
-        showArrows(ads, false, false, false);
+        nav.EnabledFunc();
+        nav.showArrows(false, false, false);
         if (auto* b = closeButton(*r)) b->visible = true;
         setFun(*r, def);
         setFun1(*r, def);
     }, self);
 }
 
+void close(Navigation& nav, rt::Clip& room, bool backToFrame1);
+
 // Reopens the close-up named by TopCount, or arms every hotspot whose gate is still open.
-void clipFun1(Ads& ads, rt::Clip& room, const RoomDef& def) {
+void clipFun1(Navigation& nav, rt::Clip& room, const RoomDef& def) {
     if (MyVar::TopCount >= 1) {
         rt::Clip* spot = hotspot(room, MyVar::TopCount);
         if (spot) {
-            showArrows(ads, false, false, false);
+            nav.showArrows(false, false, false);
             if (auto* b = closeButton(room)) b->visible = true;
             MyVar::HitClip = true;
             room.setChildIndex(spot, room.numChildren() - 1);
@@ -105,7 +98,7 @@ void clipFun1(Ads& ads, rt::Clip& room, const RoomDef& def) {
         // A number no hotspot of this room carries: play on with the room closed.
         rt::log(rt::LogLevel::Warn, std::string(def.roomClass) + ": no hotspot m" + std::to_string(MyVar::TopCount) +
                                         " to reopen; the room opens closed");
-        endFun(ads, room);
+        close(nav, room, true);
         return;
     }
     for (const auto& h : def.hotspots) {
@@ -119,17 +112,17 @@ void clipFun1(Ads& ads, rt::Clip& room, const RoomDef& def) {
         auto owner = std::static_pointer_cast<rt::Clip>(room.shared_from_this());
         std::weak_ptr<rt::Clip> weak = owner;
         int num = h.num;
-        spot->on(rt::EventType::Click, handlerKey(num), [&ads, weak, &def, num](const rt::Event&) {
-            if (auto r = weak.lock()) open(ads, *r, def, num);
+        spot->on(rt::EventType::Click, handlerKey(num), [&nav, weak, &def, num](const rt::Event&) {
+            if (auto r = weak.lock()) open(nav, *r, def, num);
         });
     }
 }
 
-void close(Ads& ads, rt::Clip& room, bool backToFrame1) {
+void close(Navigation& nav, rt::Clip& room, bool backToFrame1) {
     const RoomDef* def = roomByClass(room.className());
     if (!def) return;
     bool main = def->roomClass == std::string("Symbol2_54");
-    showArrows(ads, main ? MyVar::key3_hit : true, true, true);
+    nav.showArrows(main ? MyVar::key3_hit : true, true, true);
     if (auto* b = closeButton(room)) b->visible = false;
     for (const auto& h : def->hotspots)
         if (rt::Clip* spot = hotspot(room, h.num)) {
@@ -140,42 +133,18 @@ void close(Ads& ads, rt::Clip& room, bool backToFrame1) {
         if (rt::Clip* spot = hotspot(room, h.num)) spot->fields["select"] = false;
     MyVar::HitClip = false;
     MyVar::TopCount = 0;
-    clipFun1(ads, room, *def);
-}
-
-// The pick-ups lying in the room of "main".
-void setUpRoomPickups(Ads& ads, rt::Clip& room) {
-    for (const auto& p : kMainPickups) {
-        rt::DisplayObject* thing = room.child(p.child);
-        if (!thing) continue;
-        thing->tabEnabled = false;
-        bool* taken = MyVar::flag(p.taken);
-        if (*taken) {
-            thing->visible = false;
-            continue;
-        }
-        thing->buttonMode = true;
-        std::string key = std::string(p.child) + "Fun";
-        const RoomPickup* pick = &p;
-        thing->on(rt::EventType::Click, key, [&ads, thing, key, pick](const rt::Event&) {
-            *MyVar::flag(pick->taken) = true;
-            thing->buttonMode = false;
-            thing->visible = false;
-            thing->off(rt::EventType::Click, key);
-            ads.subtakeInv(pick->item);
-        });
-    }
+    clipFun1(nav, room, *def);
 }
 
 }  // namespace
 
-void endFun(Ads& ads, rt::Clip& room) { close(ads, room, true); }
-void endFun1(Ads& ads, rt::Clip& room) { close(ads, room, false); }
+void RoomClips::endFun(rt::Clip& room) { close(nav_, room, true); }
+void RoomClips::endFun1(rt::Clip& room) { close(nav_, room, false); }
 
-void registerRoomClips(Ads& ads) {
-    rt::Runtime& rt = ads.runtime();
+void RoomClips::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
     // The container: its close button shows only while a close-up is open and closes it 10 ms after a press.
-    rt.addScript(kContainerClass, 1, [&ads](rt::Clip& box) {
+    rt.addScript(kContainerClass, 1, [this](rt::Clip& box) {
         box.stop();
         rt::DisplayObject* back = box.child("Down_btn");
         if (!back) return;
@@ -184,25 +153,24 @@ void registerRoomClips(Ads& ads) {
         back->tabEnabled = false;
         auto owner = std::static_pointer_cast<rt::Clip>(box.shared_from_this());
         std::weak_ptr<rt::Clip> weak = owner;
-        back->on(rt::EventType::PointerDown, "dfun", [&ads, weak](const rt::Event&) {
+        back->on(rt::EventType::PointerDown, "dfun", [this, weak](const rt::Event&) {
             auto b = weak.lock();
             if (!b) return;
-            ads.runtime().setTimeout(10, [&ads, weak] {
+            tl_.runtime().setTimeout(10, [this, weak] {
                 auto c = weak.lock();
                 if (!c) return;
                 if (auto* btn = c->child("Down_btn")) btn->visible = false;
                 if (auto* room = c->child("dor"))
-                    if (rt::Clip* r = room->asClip()) endFun(ads, *r);
+                    if (rt::Clip* r = room->asClip()) endFun(*r);
             }, b);
         });
     });
     for (const auto& def : roomTable()) {
         const RoomDef* d = &def;
-        rt.addScript(def.roomClass, 1, [&ads, d](rt::Clip& room) {
+        rt.addScript(def.roomClass, 1, [this, d](rt::Clip& room) {
             room.stop();
             MoveFun1(room, *d);
-            clipFun1(ads, room, *d);
-            if (d->roomClass == std::string("Symbol2_54")) setUpRoomPickups(ads, room);
+            clipFun1(nav_, room, *d);
         });
     }
 }

@@ -1,22 +1,32 @@
-// Banner and interstitial ads, and the countdown to the next ad break.
+#include "services/ad_service.h"
+
+#include <string>
+
 #include "runtime/log.h"
 #include "services/settings.h"
-#include "shell/ads.h"
 #include "state/my_var.h"
 
-void Ads::AdMobExample() {
-    if (!svc_.ads.supported()) return;
-    svc_.ads.init(settings::kBannerUnit);
-    svc_.ads.onNotice = [this](const svc::AdNetwork::Notice& n) {
+namespace services {
+
+void AdService::registerFields(state::FieldTable& fields) {
+    fields.add("timeCnt", timeCnt, state::FieldTable::Saved::Yes);
+    fields.add("smartVis1", smartVis1);
+    fields.add("smartVis2", smartVis2);
+}
+
+void AdService::AdMobExample() {
+    if (!ads_.supported()) return;
+    ads_.init(settings::kBannerUnit);
+    ads_.onNotice = [this](const svc::AdNetwork::Notice& n) {
         using K = svc::AdNetwork::Notice;
         switch (n.kind) {
             case K::Failed:
                 rt::log(rt::LogLevel::Debug, "ad failed: " + n.reason);
                 if (n.interstitial) preloadInterstitialAd();
-                else if (gametimeStart) showAdBottomCenter();
+                else if (play_.gametimeStart) showAdBottomCenter();
                 break;
             case K::Received:
-                if (auto* t = ctl("ftxt"))
+                if (auto* t = tl_.ctl("ftxt"))
                     if (auto* tf = t->asText()) tf->text = "success";
                 if (smartVis1) smartVis2 = false;
                 break;
@@ -27,82 +37,90 @@ void Ads::AdMobExample() {
     };
 }
 
-void Ads::showSmartBanner() {
-    if (!svc_.ads.supported() || smartVis2) return;
+void AdService::showSmartBanner() {
+    if (!ads_.supported() || smartVis2) return;
     smartVis1 = true;
     destroyAd();
-    svc_.ads.showBanner(svc::AdNetwork::Banner::Smart);
+    ads_.showBanner(svc::AdNetwork::Banner::Smart);
 }
 
-void Ads::showAdBottomCenter() {
-    if (!svc_.ads.supported() || smartVis1) return;
+void AdService::showAdBottomCenter() {
+    if (!ads_.supported() || smartVis1) return;
     smartVis2 = true;
-    svc_.ads.showBanner(svc::AdNetwork::Banner::Standard);
+    ads_.showBanner(svc::AdNetwork::Banner::Standard);
 }
 
-void Ads::destroyAd() {
-    if (!svc_.ads.supported()) return;
+void AdService::destroyAd() {
+    if (!ads_.supported()) return;
     smartVis2 = false;
-    svc_.ads.removeBanner();
+    ads_.removeBanner();
 }
 
-void Ads::preloadInterstitialAd() {
-    if (!svc_.ads.supported()) return;
-    if (!svc_.ads.loadInterstitial(settings::kInterstitialUnit, false))
+void AdService::preloadInterstitialAd() {
+    if (!ads_.supported()) return;
+    if (!ads_.loadInterstitial(settings::kInterstitialUnit, false))
         rt::log(rt::LogLevel::Debug, "interstitial preload refused: one is still pending");
 }
 
-void Ads::showInterstitialAd() {
-    if (!svc_.ads.supported()) return;
-    if (!svc_.ads.loadInterstitial(settings::kInterstitialUnit, true))
+void AdService::showInterstitialAd() {
+    if (!ads_.supported()) return;
+    if (!ads_.loadInterstitial(settings::kInterstitialUnit, true))
         rt::log(rt::LogLevel::Debug, "interstitial load refused: one is still pending");
 }
 
-void Ads::showPendingInterstitial() {
-    if (!svc_.ads.supported()) return;
-    if (svc_.ads.interstitialReady()) svc_.ads.showInterstitial();
+void AdService::showPendingInterstitial() {
+    if (!ads_.supported()) return;
+    if (ads_.interstitialReady()) ads_.showInterstitial();
 }
 
-void Ads::initAds() {
-    if (!gameStatus) {
+void AdService::initAds() {
+    if (!play_.gameStatus) {
         timeCnt = 420;
-        if (tInt) rt_.clearTimer(tInt);
-        tInt = rt_.setInterval(1000, [this] { timerFun(); });
+        restartCountdown();
     } else {
-        rt_.clearTimer(tInt);
-        tInt = 0;
+        stopCountdown();
     }
 }
 
-void Ads::timerFun() {
-    rt::Clip* nMc = clip("nMc");
-    bool adBreak = nMc && nMc->currentLabel() == "adv";
-    if (!gametimeStart || timedeactive || gametimePause || MyVar::monVal || MyVar::Hint_clicked || gameStatus ||
-        adBreak)
+void AdService::restartCountdown() {
+    rt::Runtime& rt = tl_.runtime();
+    if (tInt) rt.clearTimer(tInt);
+    tInt = rt.setInterval(1000, [this] { timerFun(); });
+}
+
+void AdService::stopCountdown() {
+    tl_.runtime().clearTimer(tInt);
+    tInt = 0;
+}
+
+void AdService::timerFun() {
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+        play_.gameStatus || tl_.adBreakShowing())
         return;
     timeCnt -= 1;
-    if (auto* t = ctl("txt1"))
+    if (auto* t = tl_.ctl("txt1"))
         if (auto* tf = t->asText()) tf->text = std::to_string(static_cast<int>(timeCnt));
     if (timeCnt <= 0) {
         timeCnt = 420;
-        if (nMc) nMc->gotoAndStop("adv");
-        rt_.clearTimer(tInt);
-        tInt = rt_.setInterval(1000, [this] { timerFun(); });
+        if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("adv");
+        restartCountdown();
     }
 }
 
-void Ads::registerAdBreak() {
+void AdService::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
     // The holder stops on each of its frames; its "ends" frame falls back to the standard banner.
-    for (int f : {1, 2, 5}) rt_.addScript("Symbol70copy2_4", f, [](rt::Clip& c) { c.stop(); });
-    rt_.addScript("Symbol70copy2_4", 3, [this](rt::Clip& c) {
+    for (int f : {1, 2, 5}) rt.addScript("Symbol70copy2_4", f, [](rt::Clip& c) { c.stop(); });
+    rt.addScript("Symbol70copy2_4", 3, [this](rt::Clip& c) {
         c.stop();
         showAdBottomCenter();
     });
     // The insert's last frame asks for an interstitial and restarts the countdown.
-    rt_.addScript("Symbol69copy3_5", 122, [this](rt::Clip&) {
+    rt.addScript("Symbol69copy3_5", 122, [this](rt::Clip&) {
         showInterstitialAd();
-        rt_.clearTimer(tInt);
-        tInt = rt_.setInterval(1000, [this] { timerFun(); });
-        if (rt::Clip* nMc = clip("nMc")) nMc->gotoAndStop("ends");
+        restartCountdown();
+        if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("ends");
     });
 }
+
+}  // namespace services

@@ -1,9 +1,16 @@
-// The connectivity gate: play is held while the device has no active network interface.
-#include "shell/ads.h"
+#include "services/connectivity.h"
+
 #include "state/my_var.h"
 
-void Ads::isConnectionOn() {
-    auto list = svc_.device.networkInterfaces();
+namespace services {
+
+void Connectivity::registerFields(state::FieldTable& fields) {
+    fields.add("hasWifi", hasWifi);
+    fields.add("hasMobile", hasMobile);
+}
+
+void Connectivity::isConnectionOn() {
+    auto list = device_.networkInterfaces();
     for (const auto& itf : list) {
         if (itf.active) {
             hasWifi = true;
@@ -11,20 +18,20 @@ void Ads::isConnectionOn() {
         }
         hasWifi = hasMobile = false;
     }
-    bool armed = once || MyVar::monopen;
+    bool armed = play_.once || MyVar::monopen;
     if (hasWifi || hasMobile) {
-        if (auto* p = ctl("popUp")) p->visible = false;
+        if (auto* p = tl_.ctl("popUp")) p->visible = false;
         if (armed && MyVar::monVal) {
             MyVar::monVal = false;
-            if (gametimeStart) showSmartBanner();
+            if (play_.gametimeStart) ads_.showSmartBanner();
         }
     } else if (armed) {
         MyVar::monVal = true;
-        rt_.setTimeout(2000, [this] {
-            svc_.device.stopAllSounds();
-            if (auto* p = ctl("popUp")) p->visible = true;
+        tl_.runtime().setTimeout(2000, [this] {
+            device_.stopAllSounds();
+            if (auto* p = tl_.ctl("popUp")) p->visible = true;
         });
     }
 }
 
-void Ads::onNetwork_ChangeHandler() { isConnectionOn(); }
+}  // namespace services

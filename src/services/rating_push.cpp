@@ -1,36 +1,40 @@
-// The rate-this-app prompt, the rate buttons and push registration.
+#include "services/rating_push.h"
+
 #include "runtime/log.h"
 #include "services/settings.h"
-#include "shell/ads.h"
 
-void Ads::initRatingPrompt() {
-    if (!svc_.rating.supported()) return;
-    svc_.rating.create(settings::kRatingStoreId,
-                       {"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
-                        "Don't ask again"},
-                       0, 3, 0);
-    rt_.app().on(rt::EventType::Invoke, "appLaunched", [this](const rt::Event&) { svc_.rating.appLaunched(); });
-    svc_.rating.onNotice = [](const std::string& kind) { rt::log(rt::LogLevel::Debug, "rating prompt: " + kind); };
+namespace services {
+
+void RatingPush::initRatingPrompt() {
+    if (!rating_.supported()) return;
+    rating_.create(settings::kRatingStoreId,
+                   {"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
+                    "Don't ask again"},
+                   0, 3, 0);
+    tl_.runtime().app().on(rt::EventType::Invoke, "appLaunched", [this](const rt::Event&) { rating_.appLaunched(); });
+    rating_.onNotice = [](const std::string& kind) { rt::log(rt::LogLevel::Debug, "rating prompt: " + kind); };
 }
 
-void Ads::rateAppFun() {
-    if (svc_.rating.supported()) svc_.rating.showRatingsPageNow();
+void RatingPush::rateAppFun() {
+    if (rating_.supported()) rating_.showRatingsPageNow();
 }
 
-void Ads::wireRateBtn() {
-    if (auto* b = ctl("rateBtn")) {
+void RatingPush::wireRateBtn() {
+    if (auto* b = tl_.ctl("rateBtn")) {
         b->tabEnabled = false;
         b->buttonMode = true;
         b->on(rt::EventType::PointerDown, "rateAppFun", [this](const rt::Event&) { rateAppFun(); });
     }
 }
 
-void Ads::initPush() {
-    if (!svc_.push.supported() || !svc_.push.notificationsAvailable()) return;
+void RatingPush::initPush() {
+    if (!push_.supported() || !push_.notificationsAvailable()) return;
     setupOneSignal();
 }
 
-void Ads::setupOneSignal() {
-    svc_.push.onNotice = [](const std::string& kind) { rt::log(rt::LogLevel::Debug, "push: " + kind); };
-    svc_.push.setup(settings::kPushAppId, settings::kPushSender, true);
+void RatingPush::setupOneSignal() {
+    push_.onNotice = [](const std::string& kind) { rt::log(rt::LogLevel::Debug, "push: " + kind); };
+    push_.setup(settings::kPushAppId, settings::kPushSender, true);
 }
+
+}  // namespace services

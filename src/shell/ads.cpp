@@ -1,54 +1,59 @@
 #include "shell/ads.h"
 
-#include "closeups/closeup_clips.h"
-#include "closeups/room_looks.h"
-#include "rooms/room_clip.h"
-#include "runtime/log.h"
+#include <stdexcept>
 
-Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services) {
+Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services), timeline_(rt) {
+    registerFields();
     registerScripts();
+    save_.amendSave([this](rt::Store& store) { drag_.saveAsGoneBack(store); });
     // The outside services, in this order.
-    AdMobExample();
-    initPush();
-    initRatingPrompt();
-    AdColonyExample();
+    ads_.AdMobExample();
+    ratingPush_.initPush();
+    ratingPush_.initRatingPrompt();
+    video_.AdColonyExample();
 }
 
 Ads::~Ads() = default;
 
 void Ads::start() {
-    root_ = rt_.create("Ads");
-    if (!root_) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
-    root_->name = "root";
-    rt_.stage().addChild(root_);
-    root_->enterFirstFrame();
+    auto root = rt_.create("Ads");
+    if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
+    root->name = "root";
+    timeline_.setRoot(root);
+    rt_.stage().addChild(root);
+    root->enterFirstFrame();
 }
 
-rt::DisplayObject* Ads::ctl(const std::string& name) const { return root_ ? root_->child(name) : nullptr; }
-
-rt::Clip* Ads::clip(const std::string& name) const {
-    rt::DisplayObject* o = ctl(name);
-    return o ? o->asClip() : nullptr;
+void Ads::registerFields() {
+    using Saved = state::FieldTable::Saved;
+    fields_.add("gametimeStart", play_.gametimeStart);
+    fields_.add("timedeactive", play_.timedeactive);
+    fields_.add("adStatus", adStatus);
+    fields_.add("once", play_.once);
+    fields_.add("gametimePause", play_.gametimePause);
+    fields_.add("gameStatus", play_.gameStatus, Saved::Yes);
+    ads_.registerFields(fields_);
+    clock_.registerFields(fields_);
+    bar_.registerFields(fields_);
+    connectivity_.registerFields(fields_);
+    drag_.registerFields(fields_);
+    panel_.registerFields(fields_);
 }
 
 void Ads::registerScripts() {
     rt_.addScript("Ads", 1, [this](rt::Clip&) { frame1(); });
     rt_.addScript("Ads", 2, [this](rt::Clip&) { frame2(); });
     rt_.addScript("Ads", 3, [this](rt::Clip&) { frame3(); });
-    rt_.addScript("Ads", 4, [this](rt::Clip&) { frame4(); });
-    for (int f = 5; f <= 11; ++f) rt_.addScript("Ads", f, [this, f](rt::Clip&) { roomView(f); });
+    for (int f = 4; f <= 11; ++f) rt_.addScript("Ads", f, [this, f](rt::Clip&) { roomView(f); });
     rt_.addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
     registerSplash();
-    registerAdBreak();
-    registerInventoryBar();
-    registerPauseOverlay();
-    rooms::registerRoomClips(*this);
-    closeups::registerRoomLooks(rt_);
-    closeups::registerResting(rt_);
-    closeups::registerCloseupClips(*this);
-    // Two-state controls rest on the frame they are sent to.
-    for (int f : {1, 2}) rt_.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
-    // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last.
+    ads_.registerScripts();
+    bar_.registerScripts();
+    clock_.registerScripts();
+    rooms_.registerScripts();
+    closeups_.registerScripts();
+    // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
+    // where it hides again.
     rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
     rt_.addScript("BlackTween", 8, [](rt::Clip& c) {
         c.stop();

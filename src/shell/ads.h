@@ -1,12 +1,28 @@
 #pragma once
-// The game shell: root of the display tree and owner of the main timeline, its controls and every
-// piece of state that outlives one view. Clips reach it as the root and call its operations.
+// The game shell: root of the display tree and owner of the main timeline, its screens and controls.
+// It owns one object of each subsystem and wires them; clips reach a subsystem through the shell they
+// find as the root, but include the subsystem's own header.
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "closeups/closeup_clips.h"
+#include "inventory/bar.h"
+#include "inventory/counted.h"
+#include "inventory/drag_drop.h"
+#include "inventory/panel.h"
+#include "rooms/navigation.h"
+#include "rooms/room_clip.h"
 #include "runtime/runtime.h"
+#include "services/ad_service.h"
+#include "services/connectivity.h"
 #include "services/platform.h"
+#include "services/rating_push.h"
+#include "services/video_ads.h"
+#include "shell/clock.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
+#include "state/play_state.h"
+#include "state/save_game.h"
 
 class Ads {
 public:
@@ -19,38 +35,27 @@ public:
     void start();
 
     rt::Runtime& runtime() { return rt_; }
-    rt::Clip& root() { return *root_; }
-    std::shared_ptr<rt::Clip> rootShared() { return root_; }
-    svc::Services& services() { return svc_; }
+    rt::Clip& root() { return timeline_.root(); }
     // A control on the main timeline by name (null when the current frame has none).
-    rt::DisplayObject* ctl(const std::string& name) const;
-    rt::Clip* clip(const std::string& name) const;
+    rt::DisplayObject* ctl(const std::string& name) const { return timeline_.ctl(name); }
+    rt::Clip* clip(const std::string& name) const { return timeline_.clip(name); }
 
-    // ---- shell state (start-up values as given by frame 1) ----
-    bool gametimeStart = false;  // play is under way
-    bool timedeactive = false;   // in the background during play
-    bool adStatus = false;       // the ad-break insert was frozen by a deactivation
-    bool once = false;           // the first-entry setup has run
-    bool gametimePause = false;  // the player paused
-    bool gameStatus = false;     // the game is over
-    double timeCnt = 0;          // seconds left to the next ad break
-    rt::TimerId tInt = 0;        // the countdown's 1-second timer
-    rt::TimerId gid = 0;         // the game clock's 1-second timer
-    int timerunss = 0;           // counted seconds of play
-    int score = 0;
-    std::vector<int> array;      // held item ids, newest first
-    int total = 67;              // number of item ids
-    bool hasWifi = false, hasMobile = false;
-    std::string min, sec;        // the clock as shown
-    // Drag-and-drop state.
-    bool coomonboo = false, abcdefgh = false;
-    int a = 0, i = 0, ans = 0;
-    double valx = 0, valy = 0;
-    // Banner state.
-    bool smartVis1 = false, smartVis2 = false;
-    // The end screen's empty text format is applied to the score text.
-    bool myFormatLoaded = false;
-    bool DragClip = false;       // the examine panel shows a page
+    // The subsystems.
+    state::PlayState& play() { return play_; }
+    const state::FieldTable& fields() const { return fields_; }
+    state::SaveGame& saveGame() { return save_; }
+    rooms::Navigation& nav() { return nav_; }
+    inventory::Bar& bar() { return bar_; }
+    inventory::Counted& counted() { return counted_; }
+    inventory::DragDrop& drag() { return drag_; }
+    inventory::Panel& panel() { return panel_; }
+    GameClock& clock() { return clock_; }
+    services::AdService& ads() { return ads_; }
+    services::Connectivity& connectivity() { return connectivity_; }
+
+    // ---- the shell's own fields ----
+    bool adStatus = false;         // the ad-break insert was frozen by a deactivation
+    bool myFormatLoaded = false;   // the end screen's empty text format is applied to the score text
 
     // ---- start-up and lifecycle ----
     void frame1();
@@ -63,8 +68,7 @@ public:
     // ---- screens ----
     void frame2();   // title
     void frame3();   // instructions
-    void frame4();   // first room view
-    void roomView(int frame);  // frames 5 to 11
+    void roomView(int frame);  // frames 4 to 11
     void frame12();  // end screen
     void playNow1();
     void loadbtn_fun();
@@ -72,102 +76,29 @@ public:
     void allremovedfuns();
     void playNow();
     void resetvaribl();
-
-    // ---- room navigation and the input lock (rooms/) ----
-    void DisabledFunc();
-    void EnabledFunc();
-    bool inputLocked() const;
-    void Right_btnFun();
-    void Left_btnFun();
-    void Up_btnFun();
-    void Down_btnFun() {}  // the shell's own down arrow has no action
+    // The first-entry setup: arms the shell when the first room view of a play is shown.
     void coomonfunscalls();
-
-    // ---- inventory bar (inventory/) ----
-    void subtakeInv(int id);
-    void Splicefun(int id);
-    void funloop();
-    void inventrys();
-    void pannalscontentclicks(const rt::Event& e);
-    void btncloserfuns();
-
-    // ---- drag and drop (inventory/) ----
-    std::weak_ptr<rt::DisplayObject> anothermov;  // the icon pressed
-    void hitfunscheck(const rt::Event& e);
-    void coomonremo();
-    void allhidefun();
-    void showobjects();
-    // The examine page a press on this item opens instead of a drag; 0: none (the panel fills it).
-    int examinePageOf(int id) const { return 0; }
-
-    // ---- counted items (inventory/) ----
-    void RoundtextFun();
-    void RoundCountFun1();
-    void RoundCountFun2();
-    void RoundStartFun1();
-    void RoundTakeFun();
-    void SymboltextFun();
-    void SymbolCountFun1();
-    void SymbolCountFun2();
-    void SymbolStartFun1();
-    void SticktextFun();
-    void StickCountFun1();
-    void StickCountFun2();
-    void StickStartFun1();
-    void NailtextFun();
-    void NailCountFun1();
-    void NailCountFun2();
-    void NailStartFun1();
-    // Icon md<id> and slot marker nn<k> inside the bar's strip; null when absent.
-    rt::DisplayObject* icon(int id) const;
-    rt::DisplayObject* slot(int k) const;
-
-    // ---- pause and the walkthrough button ----
-    void pauseGame(const rt::Event& e);
-    void walk_fun();
-
-    // ---- save game ----
-    void saveFun();
-    void loadFun();
-
-    // ---- clock and sound ----
-    void gametimer();
-    void playSound(const std::string& name) {}
-
-    // ---- services ----
-    void AdMobExample();
-    void showSmartBanner();
-    void showAdBottomCenter();
-    void destroyAd();
-    void preloadInterstitialAd();
-    void showInterstitialAd();
-    void showPendingInterstitial();
-    void initAds();
-    void timerFun();
-    void AdColonyExample();
-    void AdcolonyRequestFun();
-    void initPush();
-    void setupOneSignal();
-    void initRatingPrompt();
-    void rateAppFun();
-    void wireRateBtn();
-    void isConnectionOn();
-    void onNetwork_ChangeHandler();
 
 private:
     void registerScripts();
+    void registerFields();
     void registerSplash();
-    void registerAdBreak();
-    void registerInventoryBar();
-    void registerPauseOverlay();
-    void putBackHeld();
-    // The counted items by id (9, 10, 21, 63): text refresh, count down, count up, count-up flight.
-    void countText(int id);
-    void countDown(int id);
-    void countUp(int id);
-    void countUpFlight(int id);
-    void move(const char* arrow);
     rt::Runtime& rt_;
     svc::Services svc_;
-    std::shared_ptr<rt::Clip> root_;
+    state::MainTimeline timeline_;
+    state::PlayState play_;
+    state::FieldTable fields_;
+    state::SaveGame save_{fields_, play_};
+    rooms::Navigation nav_{timeline_};
+    rooms::RoomClips rooms_{timeline_, nav_};
+    inventory::Bar bar_{timeline_, nav_};
+    inventory::Counted counted_{timeline_, nav_, bar_};
+    inventory::Panel panel_{timeline_, bar_};
+    inventory::DragDrop drag_{timeline_, nav_, bar_, counted_, panel_};
+    closeups::CloseupClips closeups_{rt_, {nav_, rooms_, bar_, counted_, drag_}};
+    services::AdService ads_{timeline_, play_, svc_.ads};
+    services::VideoAds video_{svc_.video};
+    services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
+    services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};
+    GameClock clock_{timeline_, play_};
 };

@@ -1,7 +1,7 @@
-// The game clock: counts the seconds actually played, 7 points each.
+#include "shell/clock.h"
+
 #include <string>
 
-#include "shell/ads.h"
 #include "state/my_var.h"
 #include "state/save_record.h"
 
@@ -12,41 +12,76 @@ std::string twoDigits(int n) {
 }
 }  // namespace
 
-void Ads::gametimer() {
-    rt::Clip* nMc = clip("nMc");
-    bool adBreak = nMc && nMc->currentLabel() == "adv";
-    if (!gametimeStart || timedeactive || gametimePause || MyVar::monVal || MyVar::Hint_clicked || adBreak) return;
+void GameClock::registerFields(state::FieldTable& fields) {
+    fields.add("timerunss", timerunss, state::FieldTable::Saved::Yes);
+    fields.add("score", score, state::FieldTable::Saved::Yes);
+    fields.add("min", min);
+    fields.add("sec", sec);
+}
+
+void GameClock::start() {
+    rt::Runtime& rt = tl_.runtime();
+    if (gid) rt.clearTimer(gid);
+    gid = rt.setInterval(1000, [this] { gametimer(); }, tl_.rootShared());
+}
+
+void GameClock::stop() {
+    tl_.runtime().clearTimer(gid);
+    gid = 0;
+}
+
+void GameClock::reset() {
+    score = 0;
+    timerunss = 0;
+}
+
+void GameClock::gametimer() {
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+        tl_.adBreakShowing())
+        return;
     if (timerunss >= savegame::kMaxPlayedSeconds) return;
     ++timerunss;
     min = twoDigits(timerunss / 60);
     sec = twoDigits(timerunss % 60);
     score += 7;
-    if (auto* t = ctl("timer_txt"))
+    if (auto* t = tl_.ctl("timer_txt"))
         if (auto* tf = t->asText()) tf->text = min + ":" + sec;
 }
 
-// Pause: toggles the freeze of the clock and the countdown; the overlay takes the presses meanwhile.
 // A press toggles once: where one pause button lies inside another, the inner one's handler has
 // already run for this press when it bubbles up to the outer one.
-void Ads::pauseGame(const rt::Event& e) {
+void GameClock::pauseGame(const rt::Event& e) {
     for (rt::DisplayObject* o = e.target; o && o != e.currentTarget; o = o->parent())
         if (o->has(rt::EventType::PointerDown, "pauseGame")) return;
-    rt::Clip* btn = clip("pause_btn");
-    rt::DisplayObject* bg = ctl("pauseBg");
-    if (!gametimePause) {
+    rt::Clip* btn = tl_.clip("pause_btn");
+    rt::DisplayObject* bg = tl_.ctl("pauseBg");
+    if (!play_.gametimePause) {
         if (bg) bg->visible = true;
-        gametimePause = true;
+        play_.gametimePause = true;
         if (btn) btn->gotoAndStop(2);
     } else {
-        gametimePause = false;
+        play_.gametimePause = false;
         if (btn) btn->gotoAndStop(1);
         if (bg) bg->visible = false;
     }
 }
 
-// The pause overlay's own button resumes the game.
-void Ads::registerPauseOverlay() {
-    rt_.addScript("PauseOverlay", 1, [this](rt::Clip& overlay) {
+void GameClock::armPause() {
+    if (auto* pause = tl_.ctl("pause_btn")) {
+        pause->buttonMode = true;
+        pause->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { pauseGame(e); });
+    }
+}
+
+void GameClock::disarmPause() {
+    if (auto* p = tl_.ctl("pause_btn")) p->off(rt::EventType::PointerDown, "pauseGame");
+}
+
+// The pause control rests on the frame it is sent to; the overlay's own button resumes the game.
+void GameClock::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
+    for (int f : {1, 2}) rt.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
+    rt.addScript("PauseOverlay", 1, [this](rt::Clip& overlay) {
         overlay.stop();
         if (auto* btn = overlay.child("pause_btn")) {
             btn->buttonMode = true;

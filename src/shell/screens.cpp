@@ -1,10 +1,9 @@
 // The screens of the main timeline: splash, title, instructions, end of play and the end screen.
 #include <string>
 
-#include "runtime/log.h"
 #include "shell/ads.h"
-#include "state/save_record.h"
 #include "state/my_var.h"
+#include "state/save_record.h"
 
 namespace {
 // Buttons of the screens take no keyboard focus and show the hand cursor.
@@ -18,8 +17,8 @@ void asButton(rt::DisplayObject* o) {
 void Ads::registerSplash() {
     rt_.addScript("Symbol3copy27_1", 1, [this](rt::Clip& splash) {
         splash.stop();
-        preloadInterstitialAd();
-        AdcolonyRequestFun();
+        ads_.preloadInterstitialAd();
+        video_.AdcolonyRequestFun();
         std::weak_ptr<rt::DisplayObject> weak = splash.shared_from_this();
         rt_.setTimeout(
             5000,
@@ -28,10 +27,10 @@ void Ads::registerSplash() {
             },
             splash.shared_from_this());
     });
-    rt_.addScript("Symbol3copy27_1", 256, [this](rt::Clip&) { showPendingInterstitial(); });
+    rt_.addScript("Symbol3copy27_1", 256, [this](rt::Clip&) { ads_.showPendingInterstitial(); });
     rt_.addScript("Symbol3copy27_1", 274, [this](rt::Clip& splash) {
         splash.stop();
-        root_->gotoAndStop("playpage");
+        root().gotoAndStop("playpage");
     });
     // The exit dialog's button ends the application.
     rt_.addScript("Symbol1copy9_2", 1, [this](rt::Clip& dialog) {
@@ -48,8 +47,8 @@ void Ads::registerSplash() {
 }
 
 void Ads::frame2() {
-    root_->stop();
-    wireRateBtn();
+    root().stop();
+    ratingPush_.wireRateBtn();
     auto* play = ctl("play_btn");
     asButton(play);
     if (play) play->on(rt::EventType::PointerDown, "playNow1", [this](const rt::Event&) { playNow1(); });
@@ -70,70 +69,58 @@ void Ads::frame2() {
 
 void Ads::playNow1() {
     MyVar::so().clear();
-    gameStatus = false;
-    timeCnt = 0;
-    root_->gotoAndStop("instrcutionpage");
+    play_.gameStatus = false;
+    ads_.timeCnt = 0;
+    root().gotoAndStop("instrcutionpage");
 }
 
 void Ads::frame3() {
-    root_->stop();
-    wireRateBtn();
+    root().stop();
+    ratingPush_.wireRateBtn();
     auto* next = ctl("next_btns");
     asButton(next);
     if (next) next->on(rt::EventType::PointerDown, "nxtpage", [this](const rt::Event&) { nxtpage(); });
 }
 
 void Ads::nxtpage() {
-    gametimeStart = true;
+    play_.gametimeStart = true;
     MyVar::monopen = true;
-    initAds();
-    showSmartBanner();
-    root_->gotoAndStop("main");
+    ads_.initAds();
+    ads_.showSmartBanner();
+    root().gotoAndStop("main");
 }
 
 void Ads::loadbtn_fun() {
-    gametimeStart = true;
-    showSmartBanner();
-    loadFun();
+    play_.gametimeStart = true;
+    ads_.showSmartBanner();
+    save_.loadFun();
+    play_.once = false;  // the first room view shown runs the first-entry setup
     MyVar::monopen = true;
-    if (tInt) rt_.clearTimer(tInt);
-    tInt = rt_.setInterval(1000, [this] { timerFun(); });
-    root_->gotoAndStop(MyVar::lastFrame);
+    ads_.restartCountdown();
+    root().gotoAndStop(MyVar::lastFrame);
 }
 
 void Ads::allremovedfuns() {
-    rt_.clearTimer(gid);
-    gid = 0;
-    gameStatus = true;
-    const char* arrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
-    const char* handlers[] = {"Right_btnFun", "Left_btnFun", "Up_btnFun", "Down_btnFun"};
-    for (int k = 0; k < 4; ++k)
-        if (auto* b = ctl(arrows[k])) b->off(rt::EventType::PointerDown, handlers[k]);
-    if (auto* p = ctl("pause_btn")) p->off(rt::EventType::PointerDown, "pauseGame");
-    if (auto* bar = ctl("pannals"))
-        if (auto* content = bar->child("content"))
-            for (int id = 1; id <= total; ++id)
-                if (auto* icon = content->child("md" + std::to_string(id))) {
-                    icon->buttonMode = false;
-                    icon->off(rt::EventType::PointerDown, "pannalscontentclicks");
-                }
-    rt_.stage().off(rt::EventType::PointerUp, "hitfunscheck");
+    clock_.stop();
+    play_.gameStatus = true;
+    nav_.disarmArrows();
+    clock_.disarmPause();
+    drag_.disarm();
 }
 
 void Ads::frame12() {
-    root_->stop();
-    wireRateBtn();
+    root().stop();
+    ratingPush_.wireRateBtn();
     MyVar::monVal = false;
-    gametimeStart = false;
-    gameStatus = true;
-    rt_.clearTimer(tInt);
-    tInt = 0;
+    play_.gametimeStart = false;
+    play_.gameStatus = true;
+    ads_.stopCountdown();
     rt_.showCursor();
-    destroyAd();
+    ads_.destroyAd();
     if (auto* t = ctl("total_txt"))
         if (auto* tf = t->asText()) {
             tf->embedFonts = myFormatLoaded;
-            tf->text = std::to_string(score);
+            tf->text = std::to_string(clock_.score);
         }
     auto* again = ctl("again_btn");
     asButton(again);
@@ -141,23 +128,19 @@ void Ads::frame12() {
 }
 
 void Ads::playNow() {
-    gametimeStart = false;
-    rt_.clearTimer(tInt);
-    tInt = 0;
-    gameStatus = false;
-    destroyAd();
+    play_.gametimeStart = false;
+    ads_.stopCountdown();
+    play_.gameStatus = false;
+    ads_.destroyAd();
     resetvaribl();
     MyVar::reset_fun();
     MyVar::so().clear();
-    root_->gotoAndStop("playpage");
+    root().gotoAndStop("playpage");
 }
 
 void Ads::resetvaribl() {
-    array.clear();
-    score = 0;
-    timerunss = 0;
-    once = false;
-    coomonboo = abcdefgh = false;
-    a = i = ans = 0;
-    total = 67;
+    bar_.clear();
+    clock_.reset();
+    play_.once = false;
+    drag_.reset();
 }

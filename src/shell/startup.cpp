@@ -1,22 +1,21 @@
 // Start-up (the main timeline's frame 1) and the application lifecycle.
-#include "runtime/log.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 
 void Ads::frame1() {
     // 1. Connectivity: the gate is not armed yet, so this can only hide the popup.
-    hasWifi = hasMobile = false;
+    connectivity_.hasWifi = connectivity_.hasMobile = false;
     if (auto* p = ctl("popUp")) p->visible = false;
-    isConnectionOn();
+    connectivity_.isConnectionOn();
     rt_.app().on(rt::EventType::NetworkChange, "onNetwork_ChangeHandler",
-                 [this](const rt::Event&) { onNetwork_ChangeHandler(); });
+                 [this](const rt::Event&) { connectivity_.onNetwork_ChangeHandler(); });
     // 2. Stop on frame 1.
-    root_->stop();
+    root().stop();
     // 3. The stage keeps its design size and is stretched to the screen by the platform layer;
     //    touches arrive as single pointer events.
     // 4. Shell state.
-    gametimePause = gameStatus = timedeactive = gametimeStart = false;
-    timeCnt = 0;
+    play_.gametimePause = play_.gameStatus = play_.timedeactive = play_.gametimeStart = false;
+    ads_.timeCnt = 0;
     // 5. Resume on every activation of the stage.
     rt_.stage().on(rt::EventType::Activate, "onResume", [this](const rt::Event& e) { onResume(e); });
     // 6. Lifecycle handlers only on a phone.
@@ -27,14 +26,10 @@ void Ads::frame1() {
         rt_.app().on(rt::EventType::KeyDown, "handleKeys", [this](const rt::Event& e) { handleKeys(e); });
     }
     // 7. The rest of the play state.
-    array.clear();
-    once = false;
-    score = 0;
-    timerunss = 0;
-    total = 67;
-    coomonboo = abcdefgh = false;
-    a = i = ans = 0;
-    valx = valy = 0;
+    bar_.clear();
+    play_.once = false;
+    clock_.reset();
+    drag_.reset();
     myFormatLoaded = true;
 }
 
@@ -42,27 +37,25 @@ void Ads::handleActivate(const rt::Event&) { svc_.device.keepAwake(); }
 
 void Ads::handleDeactivate(const rt::Event&) {
     svc_.device.stopAllSounds();
-    rt::Clip* nMc = clip("nMc");
-    if (nMc && nMc->currentLabel() == "adv") {
-        rt::DisplayObject* insObj = nMc->child("ins");
+    if (timeline_.adBreakShowing()) {
+        rt::DisplayObject* insObj = clip("nMc")->child("ins");
         rt::Clip* ins = insObj ? insObj->asClip() : nullptr;
         if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
             adStatus = true;
             ins->stop();
         }
     }
-    if (gametimeStart) timedeactive = true;
-    if (once) saveFun();
+    if (play_.gametimeStart) play_.timedeactive = true;
+    if (play_.once) save_.saveFun();
 }
 
 void Ads::onResume(const rt::Event&) {
-    rt::Clip* nMc = clip("nMc");
-    if (nMc && nMc->currentLabel() == "adv" && adStatus) {
+    if (timeline_.adBreakShowing() && adStatus) {
         adStatus = false;
-        if (rt::DisplayObject* insObj = nMc->child("ins"))
+        if (rt::DisplayObject* insObj = clip("nMc")->child("ins"))
             if (rt::Clip* ins = insObj->asClip()) ins->play();
     }
-    timedeactive = false;
+    play_.timedeactive = false;
 }
 
 // The back key is not consumed: the system sends the app to the background and the

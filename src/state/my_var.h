@@ -38,6 +38,11 @@ struct MyVar {
     // The Boolean member of that name, for names composed at run time ("smiley" + n + "_hit");
     // null when there is no Boolean member of that name.
     static bool* flag(std::string_view name);
+    // True when the Boolean member of that name is set; false when it is not or there is none.
+    static bool isSet(std::string_view name) {
+        bool* f = flag(name);
+        return f && *f;
+    }
 
     // The member's value as a store value: bool, int or double after its kind.
     static rt::Value get(const Member& m);

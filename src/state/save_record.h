@@ -25,6 +25,11 @@ struct SaveRecord {
     std::vector<int> array;
     int timerunss = 0;
     int score = 0;
+    // The checked shell fields by the names they are saved under.
+    std::vector<std::pair<const char*, rt::Value>> fields() const {
+        return {{"timeCnt", timeCnt}, {"gameStatus", gameStatus}, {"array", rt::IntList(array.begin(), array.end())},
+                {"timerunss", timerunss}, {"score", score}};
+    }
 };
 
 // Reads and checks the record. Values that cannot be trusted fall back to a new game's value, each

@@ -28,9 +28,9 @@ struct RandomPlay : GameTest {
     void checkInvariants(int step) {
         SCOPED_TRACE("step " + std::to_string(step));
         Ads& s = shell();
-        ASSERT_EQ(s.score, 7 * s.timerunss);
+        ASSERT_EQ(s.clock().score, 7 * s.clock().timerunss);
         std::set<int> held;
-        for (int id : s.array) {
+        for (int id : s.bar().array) {
             ASSERT_GE(id, 1);
             ASSERT_LE(id, 67);
             ASSERT_TRUE(held.insert(id).second) << "item " << id << " held twice";
@@ -62,19 +62,19 @@ struct RandomPlay : GameTest {
         int timerunss, score;
     };
     Saved snapshot() {
-        Saved s{{}, shell().array, shell().timerunss, shell().score};
+        Saved s{{}, shell().bar().array, shell().clock().timerunss, shell().clock().score};
         for (const auto& m : MyVar::members())
             if (m.saved()) s.members[m.name] = MyVar::get(m);
         // A close-up that is still opening is not open yet; a drag under way is saved as gone back.
         if (MyVar::TopCount == 0) s.members["HitClip"] = false;
-        if (game->runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck") && shell().ans == 9)
+        if (game->runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck") && shell().drag().ans == 9)
             s.members["RoundCount"] = MyVar::RoundCount + 1;
         return s;
     }
 
     // Away and back through a fresh start: a game in play must come back exactly as it was saved.
     void relaunchAndContinue() {
-        bool inPlay = shell().once;
+        bool inPlay = shell().play().once;
         Saved before = snapshot();
         game->runtime().deactivate();
         game->relaunch();
@@ -106,8 +106,8 @@ struct RandomPlay : GameTest {
                 rt::Point p = pressable[pick(static_cast<int>(pressable.size()))]->stageBounds().centre();
                 rt().pointerDown(p);
                 rt().pointerUp(p);
-            } else if (roll < 65 && !shell().array.empty()) {
-                rt::DisplayObject* icon = shell().icon(shell().array[pick(static_cast<int>(shell().array.size()))]);
+            } else if (roll < 65 && !shell().bar().array.empty()) {
+                rt::DisplayObject* icon = shell().bar().icon(shell().bar().array[pick(static_cast<int>(shell().bar().array.size()))]);
                 rt::Point from = icon->stageBounds().centre();
                 rt::Point to = zones.empty() || pick(4) == 0 ? rt::Point{float(pick(800)), float(pick(480))}
                                                              : zones[pick(static_cast<int>(zones.size()))]->stageBounds().centre();

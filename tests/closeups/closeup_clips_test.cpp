@@ -51,7 +51,7 @@ struct CloseupClips : GameTest {
         rt::DisplayObject* o = rt::findPath(shell().root(), path);
         return o ? o->asClip() : nullptr;
     }
-    bool locked() { return shell().inputLocked(); }
+    bool locked() { return shell().nav().inputLocked(); }
     // One display frame: the frame after a release is the one where the clip stops.
     static constexpr const char* kFrame = "wait 50\n";
 };
@@ -192,7 +192,7 @@ TEST_F(CloseupClips, SecondBatteryRaisesTheCountWithoutASecondIcon) {
          "tap dor4.dor.m3\nidle\ndrag pannals.content.md35 dor4.dor.m3.box.hit\nidle\n" + std::string(kFrame) +
          "expect dor4.dor.m3.box.frame 5\ntap dor4.dor.m3.box.battery2\nexpect flag battery2_taken true\n"
          "expect flag RoundCount 2\nidle\nexpect held 9\nexpect text pannals.content.md9.gtxt 2\n");
-    EXPECT_EQ(shell().icon(9)->y, shell().slot(0)->y);
+    EXPECT_EQ(shell().bar().icon(9)->y, shell().bar().slot(0)->y);
 }
 
 TEST_F(CloseupClips, FlowerStandShowsThePlacedMarksAndOpensWithTheThird) {
@@ -235,11 +235,11 @@ TEST_F(CloseupClips, KeptToolsStayInTheInventory) {
         rt::Clip* target = clipAt(box);
         ASSERT_NE(target, nullptr);
         ASSERT_GE(target->currentFrame(), 2);
-        EXPECT_FALSE(shell().icon(c.tool)->visible);
+        EXPECT_FALSE(shell().bar().icon(c.tool)->visible);
         ASSERT_TRUE(game->runtime().advanceUntil([&] { return target->currentFrame() == c.release; }, 5000));
         play("idle\n" + std::string(kFrame) + "expect held " + std::to_string(c.tool) + "\n");
         EXPECT_FALSE(locked());
-        EXPECT_TRUE(shell().icon(c.tool)->visible);
+        EXPECT_TRUE(shell().bar().icon(c.tool)->visible);
         play("tap " + box + "." + c.reward + "\nidle\nexpect held " + std::to_string(c.rewardId) + "," +
              std::to_string(c.tool) + "\n");
     }

@@ -9,33 +9,33 @@ const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 struct Bar : GameTest {
     rt::DisplayObject* strip() { return shell().ctl("pannals")->child("content"); }
     void inSlot(int id, int k) {
-        EXPECT_EQ(shell().icon(id)->x, shell().slot(k)->x) << "md" << id;
-        EXPECT_EQ(shell().icon(id)->y, shell().slot(k)->y) << "md" << id << " in nn" << k;
-        EXPECT_TRUE(shell().icon(id)->visible) << id;
+        EXPECT_EQ(shell().bar().icon(id)->x, shell().bar().slot(k)->x) << "md" << id;
+        EXPECT_EQ(shell().bar().icon(id)->y, shell().bar().slot(k)->y) << "md" << id << " in nn" << k;
+        EXPECT_TRUE(shell().bar().icon(id)->visible) << id;
     }
 };
 
 TEST_F(Bar, GiveGoesToTheFrontAndTakingAwayClosesTheGapAtOnce) {
     launch();
     play(std::string(kPastSplash) + kToMain);
-    shell().subtakeInv(61);
+    shell().bar().subtakeInv(61);
     play("idle\n");
-    shell().subtakeInv(13);
+    shell().bar().subtakeInv(13);
     play("idle\nexpect held 13,61\n");
     inSlot(13, 0);
     inSlot(61, 1);
-    shell().subtakeInv(8);
+    shell().bar().subtakeInv(8);
     play("idle\nexpect held 8,13,61\n");
-    shell().Splicefun(8);
+    shell().bar().Splicefun(8);
     play("expect held 13,61\n");
     inSlot(13, 0);
     inSlot(61, 1);
-    EXPECT_EQ(shell().icon(8)->x, 1500);
-    EXPECT_FALSE(shell().inputLocked()) << "taking away holds no lock";
+    EXPECT_EQ(shell().bar().icon(8)->x, 1500);
+    EXPECT_FALSE(shell().nav().inputLocked()) << "taking away holds no lock";
     // An item that is not held: its icon is parked, the list stays.
-    shell().Splicefun(40);
+    shell().bar().Splicefun(40);
     play("expect held 13,61\n");
-    EXPECT_EQ(shell().icon(40)->y, 1500);
+    EXPECT_EQ(shell().bar().icon(40)->y, 1500);
 }
 
 TEST_F(Bar, ScrollsByPagesWithinItsFivePages) {
@@ -43,17 +43,17 @@ TEST_F(Bar, ScrollsByPagesWithinItsFivePages) {
     play(std::string(kPastSplash) + kToMain);
     auto& rt = game->runtime();
     play("tap pannals.Down_Arr\n");
-    EXPECT_FALSE(shell().inputLocked()) << "down at the first page does nothing";
+    EXPECT_FALSE(shell().nav().inputLocked()) << "down at the first page does nothing";
     EXPECT_EQ(strip()->y, 0);
     play("tap pannals.Up_Arr\n");
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     rt.advance(500);
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_FLOAT_EQ(strip()->y, -347);
     for (int k = 0; k < 3; ++k) play("tap pannals.Up_Arr\nidle\n");
     EXPECT_FLOAT_EQ(strip()->y, -1388);
     play("tap pannals.Up_Arr\n");
-    EXPECT_FALSE(shell().inputLocked()) << "up at the last page does nothing";
+    EXPECT_FALSE(shell().nav().inputLocked()) << "up at the last page does nothing";
     EXPECT_FLOAT_EQ(strip()->y, -1388);
     play("tap pannals.Down_Arr\nidle\n");
     EXPECT_FLOAT_EQ(strip()->y, -1041);
@@ -63,7 +63,7 @@ TEST_F(Bar, GiveOnTheThirdPageBringsTheFirstBackWithinATenthOfASecond) {
     launch();
     play(std::string(kPastSplash) + kToMain + "tap pannals.Up_Arr\nidle\ntap pannals.Up_Arr\nidle\n");
     EXPECT_FLOAT_EQ(strip()->y, -694);
-    shell().subtakeInv(5);
+    shell().bar().subtakeInv(5);
     game->runtime().advance(100);
     EXPECT_FLOAT_EQ(strip()->y, 0);
     play("idle\n");
@@ -83,8 +83,8 @@ TEST_F(Bar, ContinueShowsTheSavedIconsAndGivesPendingSetIcons) {
     int k = 0;
     for (int id : {58, 55, 9, 4, 61}) inSlot(id, k++);
     for (int id = 1; id <= 67; ++id) {
-        EXPECT_EQ(shell().icon(id)->intField("id"), id);
-        EXPECT_TRUE(shell().icon(id)->has(rt::EventType::PointerDown, "pannalscontentclicks")) << id;
+        EXPECT_EQ(shell().bar().icon(id)->intField("id"), id);
+        EXPECT_TRUE(shell().bar().icon(id)->has(rt::EventType::PointerDown, "pannalscontentclicks")) << id;
     }
 }
 

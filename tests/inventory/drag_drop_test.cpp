@@ -24,13 +24,13 @@ TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
     auto& rt = game->runtime();
     play("drag pannals.content.md61 450 300\n");
     EXPECT_EQ(picture().alpha, 0) << "the picture disappears at once";
-    EXPECT_FALSE(shell().icon(61)->visible);
+    EXPECT_FALSE(shell().bar().icon(61)->visible);
     EXPECT_FALSE(rt.dragging());
     rt.advance(100);
-    EXPECT_TRUE(shell().icon(61)->visible);
-    EXPECT_EQ(shell().icon(61)->y, shell().slot(0)->y);
-    EXPECT_FALSE(shell().inputLocked());
-    EXPECT_FALSE(shell().coomonboo);
+    EXPECT_TRUE(shell().bar().icon(61)->visible);
+    EXPECT_EQ(shell().bar().icon(61)->y, shell().bar().slot(0)->y);
+    EXPECT_FALSE(shell().nav().inputLocked());
+    EXPECT_FALSE(shell().drag().coomonboo);
     play("expect held 61,8\n");
 }
 
@@ -40,7 +40,7 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
     // A flower placed on its stand is spent with no animation: input is free at once, the drop guard
     // stays set for 100 ms.
     play("drag pannals.content.md27 dor5.dor.m3.box.hit\nexpect flag flower3_hit true\n");
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     rt.advance(50);
     rt.pointerDown(centre("pannals.content.md8"));
     rt.pointerMove({450, 300});
@@ -51,7 +51,7 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
     rt.pointerUp({450, 300});
     EXPECT_FALSE(rt.dragging());
     rt.advance(100);
-    EXPECT_TRUE(shell().icon(8)->visible);
+    EXPECT_TRUE(shell().bar().icon(8)->visible);
 }
 
 // The return holds the input lock: a press while the dropped item flies back starts nothing.
@@ -60,13 +60,13 @@ TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
     auto& rt = game->runtime();
     play("drag pannals.content.md61 450 300\n");
     rt.advance(50);
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     play("down pannals.content.md8\n");
     EXPECT_FALSE(rt.dragging());
-    EXPECT_TRUE(shell().icon(8)->visible);
+    EXPECT_TRUE(shell().bar().icon(8)->visible);
     play("up pannals.content.md8\nwait 60\n");
-    EXPECT_FALSE(shell().inputLocked());
-    EXPECT_TRUE(shell().icon(61)->visible);
+    EXPECT_FALSE(shell().nav().inputLocked());
+    EXPECT_TRUE(shell().bar().icon(61)->visible);
     play("expect held 61,8\n");
 }
 
@@ -75,8 +75,8 @@ TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
     play("expect dor1.dor.m7.frame 2\ndrag pannals.content.md37 dor1.dor.m7.box.hit\n"
          "expect flag spanner_hit true\nexpect held 61,8\n");
     EXPECT_GE(rt::findPath(shell().root(), "dor1.dor.m7.box")->asClip()->currentFrame(), 2);
-    EXPECT_EQ(shell().icon(37)->x, -500);
-    EXPECT_EQ(shell().icon(8)->y, shell().slot(1)->y);
+    EXPECT_EQ(shell().bar().icon(37)->x, -500);
+    EXPECT_EQ(shell().bar().icon(8)->y, shell().bar().slot(1)->y);
     EXPECT_EQ(picture().x, 1500);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ItemDrag, RoomRulesHoldOnlyInTheirPlace) {
         std::filesystem::remove_all(saveDir);
         continueWith(4, {62, 37, 14}, c.record);
         play(std::string(c.script) + "wait 200\n");
-        EXPECT_FALSE(shell().coomonboo);
+        EXPECT_FALSE(shell().drag().coomonboo);
     }
 }
 
@@ -126,11 +126,11 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
         auto& rt = game->runtime();
         rt.pointerDown(centre("pannals.content.md9"));
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count) - 1) + "\n");
-        EXPECT_EQ(shell().icon(9)->visible, count > 1);
+        EXPECT_EQ(shell().bar().icon(9)->visible, count > 1);
         rt.pointerUp({450, 300});
         rt.advance(200);
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count)) + "\nexpect held 9\n");
-        EXPECT_TRUE(shell().icon(9)->visible);
+        EXPECT_TRUE(shell().bar().icon(9)->visible);
         EXPECT_EQ(MyVar::RoundCount, count);
     }
 }
@@ -178,20 +178,20 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
 TEST_F(ItemDrag, CountUpFlightGrowsToThreeTimesAndLeavesTheIconInPlace) {
     continueWith(4, {9, 61}, {{"RoundCount", 1.0}});
     auto& rt = game->runtime();
-    float slotY = shell().icon(9)->y;
+    float slotY = shell().bar().icon(9)->y;
     MyVar::RoundCount = 2;
-    shell().RoundStartFun1();
-    EXPECT_TRUE(shell().inputLocked());
+    shell().counted().RoundStartFun1();
+    EXPECT_TRUE(shell().nav().inputLocked());
     EXPECT_EQ(picture().currentFrame(), 9);
     rt.advance(500);
     EXPECT_NEAR(picture().x, 470, 0.01);
     EXPECT_NEAR(picture().y, 230, 0.01);
     EXPECT_NEAR(picture().scaleX, 3, 0.01);
     rt.advance(200);
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_EQ(picture().x, -500);
     play("expect text pannals.content.md9.gtxt 2\nexpect held 9,61\n");
-    EXPECT_EQ(shell().icon(9)->y, slotY);
+    EXPECT_EQ(shell().bar().icon(9)->y, slotY);
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ TEST_F(GameTest, MoveWaitsTenMillisecondsUnderTheInputLock) {
     auto* black = shell().clip("BlackTween");
     ASSERT_NE(black, nullptr);
     play("down Right_btn\n");
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     rt.advance(9);
     EXPECT_EQ(shell().root().currentLabel(), "main");
     rt.advance(1);
     EXPECT_EQ(shell().root().currentLabel(), "f1");
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_TRUE(black->isPlaying());
     play("up Right_btn\nwait 500\ntap Left_btn\n");
     int rested = black->currentFrame();
@@ -85,11 +85,11 @@ TEST_F(GameTest, ContinueOnARoomViewRunsTheFirstEntrySetupThere) {
     play(std::string(kPastSplash) + "tap loadbtn\nexpect root.label f3\nexpect field once true\n"
          "expect held 62,33\nexpect Up_btn.visible false\nwait 1000\nexpect field timerunss 6\n"
          "expect text timer_txt 00:06\ntap Left_btn\nidle\nexpect root.label f2\n");
-    auto* nn0 = shell().slot(0);
-    auto* nn1 = shell().slot(1);
+    auto* nn0 = shell().bar().slot(0);
+    auto* nn1 = shell().bar().slot(1);
     ASSERT_TRUE(nn0 && nn1);
-    EXPECT_EQ(shell().icon(62)->y, nn0->y);
-    EXPECT_EQ(shell().icon(33)->y, nn1->y);
+    EXPECT_EQ(shell().bar().icon(62)->y, nn0->y);
+    EXPECT_EQ(shell().bar().icon(33)->y, nn1->y);
 }
 
 }  // namespace

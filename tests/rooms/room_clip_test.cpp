@@ -17,11 +17,11 @@ TEST_F(GameTest, OpeningAndClosingLeavesTheHotspotArmedAndTheOrderAsBefore) {
     rt::DisplayObject* room = shell().ctl("dor1")->child("dor");
     auto before = childOrder(*room);
     play("tap dor1.dor.m3\n");
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     EXPECT_TRUE(MyVar::HitClip);
     play("wait 10\nexpect dor1.dor.m3.frame 2\nexpect flag TopCount 3\nexpect dor1.Down_btn.visible true\n"
          "expect Left_btn.visible false\nexpect Up_btn.visible false\n");
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_EQ(room->children().back()->name, "m3");
     play("tap dor1.Down_btn\nwait 9\nexpect dor1.dor.m3.frame 2\nwait 1\nexpect dor1.dor.m3.frame 1\n"
          "expect flag TopCount 0\nexpect flag HitClip false\nexpect dor1.Down_btn.visible false\n"
@@ -84,18 +84,18 @@ TEST_F(GameTest, RoomPickupsFlyIntoTheBarUnderTheLock) {
     EXPECT_EQ(pic->currentFrame(), 33);
     EXPECT_NEAR(pic->x, at.x, 1);
     EXPECT_NEAR(pic->y, at.y, 1);
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     rt.advance(500);
     EXPECT_NEAR(pic->x, 450, 0.01);
     EXPECT_NEAR(pic->scaleX, 4, 0.01);
     rt.advance(599);
-    EXPECT_TRUE(shell().inputLocked());
+    EXPECT_TRUE(shell().nav().inputLocked());
     rt.advance(1);
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_EQ(pic->x, -500);
     play("tap dor1.dor.ladder\nidle\nexpect held 62,33\nexpect flag ladder_taken true\n");
-    EXPECT_EQ(shell().icon(62)->y, shell().slot(0)->y);
-    EXPECT_EQ(shell().icon(33)->y, shell().slot(1)->y);
+    EXPECT_EQ(shell().bar().icon(62)->y, shell().bar().slot(0)->y);
+    EXPECT_EQ(shell().bar().icon(33)->y, shell().bar().slot(1)->y);
     EXPECT_EQ(shell().ctl("pannals")->child("content")->y, 0);
 }
 

@@ -44,12 +44,12 @@ TEST_F(GameTest, SecondsThatCannotBePlayedCountNothing) {
 TEST_F(GameTest, AdBreakHoldsTheClockUntilItsInsertEnds) {
     launch();
     play(std::string(kPastSplash) + kToMain + "set field timeCnt 2\nwait 2000\nexpect nMc.label adv\n");
-    int held = shell().timerunss;
+    int held = shell().clock().timerunss;
     play("wait 4000\nexpect nMc.label adv\n");
-    EXPECT_EQ(shell().timerunss, held) << "no second counts during the ad break";
-    EXPECT_EQ(shell().score, 7 * held);
+    EXPECT_EQ(shell().clock().timerunss, held) << "no second counts during the ad break";
+    EXPECT_EQ(shell().clock().score, 7 * held);
     play("wait 2000\nexpect nMc.label ends\nwait 2000\n");
-    EXPECT_GE(shell().timerunss, held + 1) << "the clock counts again after it";
+    EXPECT_GE(shell().clock().timerunss, held + 1) << "the clock counts again after it";
 }
 
 TEST_F(GameTest, PauseTogglesOncePerPressWhicheverButtonTakesIt) {
@@ -68,7 +68,7 @@ TEST_F(GameTest, PauseTogglesOncePerPressWhicheverButtonTakesIt) {
     auto inner = std::make_shared<rt::DisplayObject>(&game->runtime());
     inner->name = "inner";
     inner->look = rt::Look{rt::Rect{0, 0, 20, 20}};
-    inner->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { shell().pauseGame(e); });
+    inner->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { shell().clock().pauseGame(e); });
     outer->addChild(inner);
     play("tap pause_btn.inner\nexpect field gametimePause true\ntap pauseBg.pause_btn\nexpect field gametimePause false\n");
 }

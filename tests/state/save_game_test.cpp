@@ -25,26 +25,26 @@ TEST_F(GameTest, ContinueLandsWhereThePlayerLeft) {
          "expect dor3.dor.m7.frame 2\nexpect Right_btn.visible false\nexpect Left_btn.visible false\n"
          "expect Up_btn.visible false\nexpect dor3.Down_btn.visible true\nexpect field gametimePause false\n"
          "expect pause_btn.frame 1\nexpect pauseBg.visible false\nexpect flag key3_hit true\n");
-    int saved = shell().timerunss;
-    double countdown = shell().timeCnt;
+    int saved = shell().clock().timerunss;
+    double countdown = shell().ads().timeCnt;
     EXPECT_GE(saved, 5);
-    EXPECT_EQ(shell().score, 7 * saved);
+    EXPECT_EQ(shell().clock().score, 7 * saved);
     play("wait 1000\n");
-    EXPECT_EQ(shell().timerunss, saved + 1);
-    EXPECT_EQ(shell().timeCnt, countdown - 1);
+    EXPECT_EQ(shell().clock().timerunss, saved + 1);
+    EXPECT_EQ(shell().ads().timeCnt, countdown - 1);
     play("expect text timer_txt 00:" + std::string(saved + 1 < 10 ? "0" : "") + std::to_string(saved + 1) + "\n");
-    EXPECT_EQ(shell().icon(62)->y, shell().slot(0)->y);
+    EXPECT_EQ(shell().bar().icon(62)->y, shell().bar().slot(0)->y);
 }
 
 // Saved in the middle of an animation: the flag was set at the press, so the game goes on after it.
 TEST_F(GameTest, SavedRightAfterAPressContinuesAtTheEndOfTheAnimation) {
     launch();
     play(std::string(kPastSplash) + kToMain + "tap dor1.dor.m3\nidle\ntap dor1.dor.m3.@_12wSymbol13_81.cc\nwait 100\n");
-    ASSERT_TRUE(shell().inputLocked()) << "the lid is still opening";
+    ASSERT_TRUE(shell().nav().inputLocked()) << "the lid is still opening";
     play("background\nrelaunch\n" + std::string(kPastSplash) +
          "tap loadbtn\nexpect root.label main\nexpect dor1.dor.m3.frame 2\n"
          "expect dor1.dor.m3.@_12wSymbol13_81.label a3\nexpect dor1.dor.m3.@_12wSymbol13_81.gum.visible true\n");
-    EXPECT_FALSE(shell().inputLocked());
+    EXPECT_FALSE(shell().nav().inputLocked());
     play("tap dor1.dor.m3.@_12wSymbol13_81.gum\nidle\nexpect held 61\n");
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The inventory bar: the held list, giving an item with its fly-in, taking one away, keeping the held
+// icons packed in their slots, the scroll arrows, and putting the held icons back when play starts.
+#include <vector>
+
+#include "rooms/navigation.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
+
+namespace inventory {
+
+class Bar {
+public:
+    Bar(state::MainTimeline& timeline, rooms::Navigation& nav) : tl_(timeline), nav_(nav) {}
+
+    std::vector<int> array;  // held item ids, newest first
+    int total = 67;          // number of item ids
+
+    void registerScripts();
+    void registerFields(state::FieldTable& fields);
+
+    // Gives item `id`: to the front of the held list, its picture flying from the finger into slot 0.
+    void subtakeInv(int id);
+    // Takes item `id` away: its icon parked, the list closed up.
+    void Splicefun(int id);
+    // Every held icon into the slot of its place in the list.
+    void funloop();
+    // The held icons back into their slots (the first-entry setup).
+    void putBackHeld();
+    // Back to a new game's empty bar.
+    void clear();
+
+    // Icon md<id> and slot marker nn<k> inside the bar's strip; null when absent.
+    rt::DisplayObject* icon(int id) const;
+    rt::DisplayObject* slot(int k) const;
+
+private:
+    rt::DisplayObject* content() const;
+    state::MainTimeline& tl_;
+    rooms::Navigation& nav_;
+};
+
+}  // namespace inventory

@@ -1,0 +1,56 @@
+#pragma once
+// Dragging an item from the bar onto the scene: the press on an icon, the release handed to the
+// item-use rules, and the endings (spent, kept, battery, back to its slot).
+#include <memory>
+
+#include "inventory/bar.h"
+#include "inventory/counted.h"
+#include "inventory/panel.h"
+#include "rooms/navigation.h"
+#include "runtime/store.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
+
+namespace inventory {
+
+class DragDrop {
+public:
+    DragDrop(state::MainTimeline& timeline, rooms::Navigation& nav, Bar& bar, Counted& counted, Panel& panel)
+        : tl_(timeline), nav_(nav), bar_(bar), counted_(counted), panel_(panel) {}
+
+    bool coomonboo = false;  // press guard: a press or drag is being handled
+    bool abcdefgh = false;   // drop guard: a release was just handled
+    int a = 0, i = 0;
+    int ans = 0;              // the pressed item's id
+    double valx = 0, valy = 0;  // the press point, where a returned item flies back to
+    std::weak_ptr<rt::DisplayObject> anothermov;  // the icon pressed
+
+    void registerFields(state::FieldTable& fields);
+    // Back to start-up values.
+    void reset();
+
+    // Every icon's press, and the panel's close (the icon set-up).
+    void inventrys();
+    void pannalscontentclicks(const rt::Event& e);
+    void hitfunscheck(const rt::Event& e);
+    // The spent ending.
+    void coomonremo();
+    // The return of the picture and icon of a kept or returned item.
+    void allhidefun();
+    void showobjects();
+    // No icon reacts and no drag goes on any more (the end of play).
+    void disarm();
+
+    bool dragging() const;
+    // A drag still under way is saved as if the item had gone back.
+    void saveAsGoneBack(rt::Store& store) const;
+
+private:
+    state::MainTimeline& tl_;
+    rooms::Navigation& nav_;
+    Bar& bar_;
+    Counted& counted_;
+    Panel& panel_;
+};
+
+}  // namespace inventory

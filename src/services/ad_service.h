@@ -1,0 +1,44 @@
+#pragma once
+// Banner and interstitial ads, and the countdown to the next ad break with the ad-break holder `nMc`.
+#include "runtime/runtime.h"
+#include "services/platform.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
+#include "state/play_state.h"
+
+namespace services {
+
+class AdService {
+public:
+    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads)
+        : tl_(timeline), play_(play), ads_(ads) {}
+
+    double timeCnt = 0;      // seconds left to the next ad break
+    rt::TimerId tInt = 0;    // the countdown's 1-second timer
+    bool smartVis1 = false;  // the smart banner was asked for
+    bool smartVis2 = false;  // the standard banner was asked for
+
+    void registerScripts();
+    void registerFields(state::FieldTable& fields);
+
+    void AdMobExample();
+    void showSmartBanner();
+    void showAdBottomCenter();
+    void destroyAd();
+    void preloadInterstitialAd();
+    void showInterstitialAd();
+    void showPendingInterstitial();
+    // The countdown: started with a full period for a new game, stopped once the game is over.
+    void initAds();
+    // (Re)starts the countdown's timer from now.
+    void restartCountdown();
+    void stopCountdown();
+    void timerFun();
+
+private:
+    state::MainTimeline& tl_;
+    const state::PlayState& play_;
+    svc::AdNetwork& ads_;
+};
+
+}  // namespace services

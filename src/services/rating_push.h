@@ -1,0 +1,26 @@
+#pragma once
+// The rate-this-app prompt, the rate buttons and push registration.
+#include "services/platform.h"
+#include "state/main_timeline.h"
+
+namespace services {
+
+class RatingPush {
+public:
+    RatingPush(state::MainTimeline& timeline, svc::RatingPrompt& rating, svc::PushService& push)
+        : tl_(timeline), rating_(rating), push_(push) {}
+
+    void initRatingPrompt();
+    void rateAppFun();
+    // The screen's rate button opens the rating page.
+    void wireRateBtn();
+    void initPush();
+    void setupOneSignal();
+
+private:
+    state::MainTimeline& tl_;
+    svc::RatingPrompt& rating_;
+    svc::PushService& push_;
+};
+
+}  // namespace services

@@ -1,0 +1,38 @@
+#pragma once
+// The game clock: counts the seconds actually played, 7 points each, shown as minutes and seconds;
+// and the pause, which holds the clock and the countdown.
+#include <string>
+
+#include "runtime/runtime.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
+#include "state/play_state.h"
+
+class GameClock {
+public:
+    GameClock(state::MainTimeline& timeline, state::PlayState& play) : tl_(timeline), play_(play) {}
+
+    rt::TimerId gid = 0;  // the clock's 1-second timer
+    int timerunss = 0;    // counted seconds of play
+    int score = 0;
+    std::string min, sec;  // the clock as shown
+
+    void registerScripts();
+    void registerFields(state::FieldTable& fields);
+
+    // Starts (or restarts) the 1-second timer; stops it at the end of play.
+    void start();
+    void stop();
+    // Back to a new game's clock.
+    void reset();
+    void gametimer();
+    // Toggles the pause: the overlay shows and the visible control reads "Resume", or both go back.
+    void pauseGame(const rt::Event& e);
+    // The pause control as a button, armed (the first-entry setup), and disarmed at the end of play.
+    void armPause();
+    void disarmPause();
+
+private:
+    state::MainTimeline& tl_;
+    state::PlayState& play_;
+};
