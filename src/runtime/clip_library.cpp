@@ -298,8 +298,9 @@ void ClipLibrary::validate() const {
         for (const auto& ch : def.children)
             for (const auto& [kid, cls] : ch.with) {
                 const ClipDef& of = defs_.at(ch.className);
+                const std::string& wanted = kid;  // a structured binding cannot be captured before C++20 in clang 14
                 bool found = std::any_of(of.children.begin(), of.children.end(), [&](const ChildDef& k) {
-                    return k.kind == ChildDef::Kind::Clip && k.name == kid;
+                    return k.kind == ChildDef::Kind::Clip && k.name == wanted;
                 });
                 std::string who = "child '" + (ch.name.empty() ? std::string("(unnamed)") : ch.name) + "'";
                 if (!found)

@@ -136,7 +136,7 @@ TEST_F(GameTest, FailedSaveAtAnyStepKeepsAWholeRecord) {
         launch();
         play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain + "background\nforeground\n");
         std::string before = onDevice(saveDir / "9qe.json");
-        MyVar::so().setFaultHook([failing](Step s) { return s == failing; });
+        MyVar::so().setFaultHook([fails = failing](Step s) { return s == fails; });
         play("tap Right_btn\nidle\nexpect root.label f1\nbackground\n");
         MyVar::so().setFaultHook(nullptr);
         if (lands == 4) { EXPECT_EQ(onDevice(saveDir / "9qe.json"), before); }
