@@ -58,6 +58,14 @@ bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
     return false;
 }
 
+void DisplayObject::noteListenerOn(DisplayObject& host) {
+    // Hosts that are gone are dropped on the way, so the list stays as short as the live hosts.
+    std::erase_if(listenedOn_, [](const auto& w) { return w.expired(); });
+    for (const auto& w : listenedOn_)
+        if (w.lock().get() == &host) return;
+    listenedOn_.push_back(host.weak_from_this());
+}
+
 void DisplayObject::markDead(std::vector<DisplayObject*>& dead) {
     alive_ = false;
     // A dead object is never dispatched to again: drop its own listeners now, so the rest of a dispatch

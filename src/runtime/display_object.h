@@ -93,6 +93,11 @@ public:
     // that own nothing costs no scan of the runtime's lists.
     bool ownsSomething = false;
 
+    // The display objects this one has put listeners on as their owner (once each), so that destroying
+    // it can cancel them there and free their keys without a walk over the whole tree.
+    void noteListenerOn(DisplayObject& host);
+    const std::vector<std::weak_ptr<DisplayObject>>& listenedOn() const { return listenedOn_; }
+
     // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
     Clip* timelineParent = nullptr;
     int timelineIndex = -1;
@@ -109,6 +114,7 @@ private:
     Rect boundsIn(const Transform& t) const;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::vector<std::weak_ptr<DisplayObject>> listenedOn_;
     bool alive_ = true;
 };
 

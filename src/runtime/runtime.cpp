@@ -410,7 +410,18 @@ void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
         auto o = tw->target.lock();
         return !o || gone.count(o.get());
     });
-    stage_->dropOwnedBy(gone);
+    // Listeners the dead own, wherever they were put: on the stage, a sibling, a parent, an object off
+    // the stage, the application. Each live host is visited once, and their keys are free again.
+    std::vector<std::shared_ptr<DisplayObject>> hosts;  // held: dropping a handler may free an object
+    std::unordered_set<const DisplayObject*> seen;
+    for (auto* o : dead) {
+        if (!gone.count(o)) continue;
+        for (const auto& w : o->listenedOn()) {
+            auto h = w.lock();
+            if (h && h->alive() && seen.insert(h.get()).second) hosts.push_back(std::move(h));
+        }
+    }
+    for (const auto& h : hosts) h->dropOwnedBy(gone);
     app_.dropOwnedBy(gone);
     if (gone.count(drag_.lock().get())) drag_.reset();
 }
