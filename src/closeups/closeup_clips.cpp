@@ -7,7 +7,6 @@
 //   pick-up frame: stop; the item child waits unless taken.
 #include "closeups/closeup_clips.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,13 +59,6 @@ rt::DisplayObject* part(rt::Clip& c, const char* name) {
 }
 
 std::weak_ptr<rt::Clip> weakOf(rt::Clip& c) { return std::static_pointer_cast<rt::Clip>(c.shared_from_this()); }
-
-// Several scripts may share a frame; one that moves the clip on leaves the later ones nothing to do.
-void script(rt::Runtime& rt, const char* cls, int frame, std::function<void(rt::Clip&)> fn) {
-    rt.addScript(cls, frame, [frame, fn = std::move(fn)](rt::Clip& c) {
-        if (c.currentFrame() == frame) fn(c);
-    });
-}
 
 void takeItem(Ads& ads, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
     setFlag(item.taken);
@@ -164,12 +156,12 @@ void registerFlow(Ads& ads, const FlowPtr& f) {
     rt::Runtime& rt = ads.runtime();
     for (const Stage& s : f->stages) {
         const Stage* sp = &s;
-        script(rt, f->cls, s.step.wait, [&ads, f, sp](rt::Clip& c) { waitFor(ads, c, f, *sp); });
-        if (s.step.lock) script(rt, f->cls, s.step.lock, [&ads](rt::Clip&) { ads.DisabledFunc(); });
+        rt.addScript(f->cls, s.step.wait, [&ads, f, sp](rt::Clip& c) { waitFor(ads, c, f, *sp); });
+        if (s.step.lock) rt.addScript(f->cls, s.step.lock, [&ads](rt::Clip&) { ads.DisabledFunc(); });
         if (s.step.release)
-            script(rt, f->cls, s.step.release, [&ads, does = s.does](rt::Clip& c) { release(ads, c, does); });
+            rt.addScript(f->cls, s.step.release, [&ads, does = s.does](rt::Clip& c) { release(ads, c, does); });
     }
-    script(rt, f->cls, f->pickupFrame, [&ads, f](rt::Clip& c) {
+    rt.addScript(f->cls, f->pickupFrame, [&ads, f](rt::Clip& c) {
         c.stop();
         if (f->item.child) armPickup(ads, c, f);
     });
@@ -205,8 +197,8 @@ void registerCloseupClips(Ads& ads) {
     rt::Runtime& rt = ads.runtime();
     for (const auto& m : seenMarkers()) {
         const char* flag = m.flag;
-        script(rt, m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
-        script(rt, m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
+        rt.addScript(m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
+        rt.addScript(m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
     }
 }
 

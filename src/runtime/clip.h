@@ -1,5 +1,6 @@
 #pragma once
 // A clip: a display object with a timeline of numbered frames, labels and frame scripts.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     int frameOf(const std::string& label) const { return def_->frameOf(label); }
     bool isPlaying() const { return playing_; }
     bool entered() const { return entered_; }
+    // Counts the frame changes of this clip; the scripts of a frame stop once it has moved on.
+    uint64_t frameChanges() const { return frameChanges_; }
 
     // A goto to the frame the clip already shows changes nothing but the playing state.
     // An unknown label or a frame out of range is logged and ignored.
@@ -56,6 +59,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool entered_ = false;
+    uint64_t frameChanges_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> constructed_;
 };
 

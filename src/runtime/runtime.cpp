@@ -39,8 +39,12 @@ void Runtime::runScripts(Clip& clip, int frame) {
     auto fr = cls->second.find(frame);
     if (fr == cls->second.end()) return;
     auto scripts = fr->second;  // a script may add scripts
+    // Once a script has moved the clip to another frame (a nested goto, carried out at once), the rest
+    // of this frame's scripts do not run: the clip has left the frame, even if it has come back to it
+    // meanwhile (that visit ran the frame's scripts itself). A goto to the frame it shows moves nothing.
+    const uint64_t entry = clip.frameChanges();
     for (auto& s : scripts) {
-        if (!clip.alive()) return;
+        if (!clip.alive() || clip.frameChanges() != entry) return;
         s(clip);
     }
 }

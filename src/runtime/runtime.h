@@ -42,7 +42,8 @@ public:
     EventTarget& app() { return app_; }  // application lifecycle events
     const ClipLibrary& library() const { return library_; }
 
-    // Frame scripts, attached to a clip class and frame; several may share one frame, in order.
+    // Frame scripts, attached to a clip class and frame; several may share one frame, in order, until one
+    // moves the clip to another frame.
     void addScript(const std::string& className, int frame, FrameScript script);
     void runScripts(Clip& clip, int frame);
 
