@@ -40,7 +40,8 @@ public:
     // Per-instance classes of named children (ChildDef::with), set before construct().
     std::map<std::string, std::string> childClasses;
     // Runs the first-frame sequence of a clip that was created but not entered yet: its own frame 1
-    // script, then its new children's first-frame scripts.
+    // script, then its new children's first-frame scripts. Adding the clip to a parent does this; a
+    // clip that has entered already is left alone.
     void enterFirstFrame();
     // One display frame of playing: on to the next frame, after the last back to frame 1.
     void advance();

@@ -63,6 +63,7 @@ public:
     // Children, bottom first.
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Adding a clip that has not entered its first frame yet enters it (see addChildAt).
     void addChild(const std::shared_ptr<DisplayObject>& child);
     void addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
     // Detaches without destroying (the object keeps its timers and listeners).

@@ -47,7 +47,8 @@ public:
     void addScript(const std::string& className, int frame, FrameScript script);
     void runScripts(Clip& clip, int frame);
 
-    // Makes a clip of `className` with its frame-1 children (not entered yet); null if unknown.
+    // Makes a clip of `className` with its frame-1 children, not entered yet: it enters its frame 1 when
+    // it is added to a parent. Null if the class is unknown.
     // childClasses: classes for the new clip's own named children, in place of the art's defaults.
     std::shared_ptr<Clip> create(const std::string& className,
                                  const std::map<std::string, std::string>& childClasses = {});

@@ -282,6 +282,63 @@ TEST(EnterFrame, ChildDestroyedByParentScriptNeverEnters) {
     EXPECT_EQ(rtt::childNames(*pair), (std::vector<std::string>{"y"}));
 }
 
+TEST(EnterFrame, ClipMadeByAScriptEntersItsFirstFrameWhenAdded) {
+    // A script makes a Kid (which has a Leaf child) and adds it to the stopped Host: it enters frame 1
+    // right there, inside the script. Host's own timeline children still enter after Host's script.
+    struct Case {
+        const char* what;
+        std::function<void(rtt::World&, rt::Clip& host, const std::function<void()>& make)> run;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {"a frame script",
+         [](rtt::World& w, rt::Clip& host, const std::function<void()>& make) {
+             w.rt->addScript("Host", 2, [make](rt::Clip&) { make(); });
+             host.gotoAndStop(2);
+         },
+         {"Host2:@Host", "in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out", "Kid1:@Host.b", "Leaf1:@Host.b.g"}},
+        {"a timer",
+         [](rtt::World& w, rt::Clip&, const std::function<void()>& make) {
+             w.rt->setTimeout(10, make);
+             w.rt->advance(20);
+         },
+         {"in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out"}},
+        {"a click handler",
+         [](rtt::World& w, rt::Clip&, const std::function<void()>& make) {
+             w.stage().on(rt::EventType::Click, "make", [make](const rt::Event&) { make(); });
+             w.click({700, 400});
+         },
+         {"in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out"}},
+    };
+    for (const auto& k : cases) {
+        rtt::World w(kArt);
+        rtt::Trace t;
+        for (const char* cls : {"Host", "Kid", "Leaf"})
+            for (int f = 1; f <= 2; ++f) w.rt->addScript(cls, f, tracer(t, *w.rt));
+        auto host = w.place("Host");
+        host->stop();
+        std::shared_ptr<rt::Clip> made;
+        auto make = [&] {
+            t("in");
+            made = w.rt->create("Kid");
+            made->name = "made";
+            host->addChild(made);
+            t("out");
+        };
+        t.clear();
+        k.run(w, *host, make);
+        EXPECT_EQ(t.lines, k.trace) << k.what;
+        ASSERT_NE(made, nullptr) << k.what;
+        EXPECT_TRUE(made->entered()) << k.what;
+        // Entered once: moving it, adding it again or entering it by hand runs nothing more.
+        t.clear();
+        w.stage().addChild(made);
+        w.stage().removeChild(made.get());
+        host->addChildAt(made, 0);
+        made->enterFirstFrame();
+        EXPECT_EQ(t.lines, std::vector<std::string>{}) << k.what;
+    }
+}
+
 TEST(EnterFrame, TimelineChildPlaysFromTheNextDisplayFrame) {
     rtt::World w(kArt);
     auto host = w.place("Host");
