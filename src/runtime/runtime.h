@@ -8,7 +8,9 @@
 //   4. EnterFrame listeners (per-frame callbacks);
 //   5. drawing (the platform's draw hook).
 // Timers and tween ends that fall between two frames run at their exact time, so a 10 ms delay is
-// 10 ms and a 1.1 s flight ends after 1.1 s.
+// 10 ms and a 1.1 s flight ends after 1.1 s. A zero-delay timer or tween armed by a callback the clock
+// runs (a timer, a tween's end, a frame script, a per-frame callback) is due at the next display frame,
+// never in the instant that armed it; armed from outside (start-up, input) it is due at once.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -121,6 +123,7 @@ private:
 
     int64_t frameTime(uint64_t n) const { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
     int64_t nextEventTime() const;
+    int64_t dueAfter(int64_t delayUs) const;
     void fireTimersDue();
     void runFrame();
     void dispatchPointer(EventType type, DisplayObject* target, Point p);
@@ -140,6 +143,7 @@ private:
     std::weak_ptr<DisplayObject> downTarget_;
     std::weak_ptr<DisplayObject> drag_;
     bool cursorVisible_ = true;
+    bool inInstant_ = false;  // the clock is running the timers, tweens and frame of one instant
     int gotoDepth_ = 0;
     bool gotoCut_ = false;
 };

@@ -1,6 +1,7 @@
 // Tweens: the three easings, values at frame times, completion at the exact end, per-property
 // replacement, several properties, and objects that go away.
 #include <cmath>
+#include <functional>
 
 #include "runtime_fixture.h"
 
@@ -143,6 +144,22 @@ TEST(Tweens, CompletionMayStartTheNextTween) {
     w.rt->advance(500);
     EXPECT_EQ(done, (std::vector<double>{100, 200}));
     EXPECT_FLOAT_EQ(o->x, 0);
+}
+
+TEST(Tweens, ZeroLengthTweenStartedFromACompletionEndsInTheNextFrame) {
+    rtt::World w(kArt);
+    auto o = w.box("o", 0, 0, 10, 10);
+    std::vector<double> done;
+    std::function<void()> again = [&] {
+        done.push_back(w.rt->nowMs());
+        if (done.size() < 1000)  // bounded, so a broken runtime cannot hang the suite
+            w.rt->tween(o, {{rt::Prop::X, static_cast<float>(done.size())}}, 0, rt::Ease::Default, again);
+    };
+    w.rt->tween(o, {{rt::Prop::X, 0}}, 0, rt::Ease::Default, again);  // started outside any callback: ends now
+    w.rt->advance(100);
+    EXPECT_EQ(done, (std::vector<double>{0, rtt::World::frameUs(1) / 1000.0, rtt::World::frameUs(2) / 1000.0}));
+    EXPECT_FLOAT_EQ(o->x, 2);
+    EXPECT_EQ(w.rt->activeTweens(), 1);  // the fourth ends with frame 3
 }
 
 TEST(Tweens, ObjectDestroyedOrDroppedEndsTheTweenSilently) {
