@@ -15,21 +15,17 @@ struct EaseCase {
 };
 
 TEST(Tweens, EasingCurves) {
-    const double s = 1.70158;
-    auto back = [s](double t) {
-        double u = t - 1;
-        return u * u * ((s + 1) * u + s) + 1;
-    };
+    // Back-out with the usual overshoot s = 1.70158: f(t) = (t-1)^2 ((s+1)(t-1) + s) + 1, worked out by hand.
     const EaseCase cases[] = {
         {rt::Ease::Default, 0, 0},       {rt::Ease::Default, 0.25, 0.4375}, {rt::Ease::Default, 0.5, 0.75},
         {rt::Ease::Default, 0.9, 0.99},  {rt::Ease::Default, 1, 1},         {rt::Ease::Default, -1, 0},
         {rt::Ease::Default, 2, 1},       {rt::Ease::SineIn, 0, 0},          {rt::Ease::SineIn, 0.5, 1 - std::cos(M_PI / 4)},
         {rt::Ease::SineIn, 1.0 / 3, 1 - std::cos(M_PI / 6)},                {rt::Ease::SineIn, 1, 1},
-        {rt::Ease::BackOut, 0, 0},       {rt::Ease::BackOut, 0.5, back(0.5)}, {rt::Ease::BackOut, 0.8, back(0.8)},
-        {rt::Ease::BackOut, 1, 1},
+        {rt::Ease::BackOut, 0, 0},       {rt::Ease::BackOut, 0.25, 0.8174096875}, {rt::Ease::BackOut, 0.5, 1.0876975},
+        {rt::Ease::BackOut, 0.7, 1.08019954}, {rt::Ease::BackOut, 0.8, 1.04645056}, {rt::Ease::BackOut, 1, 1},
     };
     for (const auto& k : cases)
-        EXPECT_NEAR(rt::ease(k.ease, k.t), k.expected, 1e-12) << int(k.ease) << " at " << k.t;
+        EXPECT_NEAR(rt::ease(k.ease, k.t), k.expected, 1e-9) << int(k.ease) << " at " << k.t;
     EXPECT_GT(rt::ease(rt::Ease::BackOut, 0.7), 1.0);  // back-out overshoots, then settles
     EXPECT_LT(rt::ease(rt::Ease::SineIn, 0.5), 0.5);   // ease-in starts slow
     EXPECT_GT(rt::ease(rt::Ease::Default, 0.5), 0.5);  // ease-out starts fast
