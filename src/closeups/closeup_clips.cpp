@@ -7,7 +7,6 @@
 //   pick-up frame: stop; the item child waits unless taken.
 #include "closeups/closeup_clips.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,13 +54,6 @@ rt::DisplayObject* part(rt::Clip& c, const char* name) {
 }
 
 std::weak_ptr<rt::Clip> weakOf(rt::Clip& c) { return std::static_pointer_cast<rt::Clip>(c.shared_from_this()); }
-
-// Several scripts may share a frame; one that moves the clip on leaves the later ones nothing to do.
-void script(rt::Runtime& rt, const char* cls, int frame, std::function<void(rt::Clip&)> fn) {
-    rt.addScript(cls, frame, [frame, fn = std::move(fn)](rt::Clip& c) {
-        if (c.currentFrame() == frame) fn(c);
-    });
-}
 
 // The pick-up: the taken flag set, the thing gone from the scene, the item given (a counted item
 // only counts up when one is held already).
@@ -142,12 +134,12 @@ void release(const Calls& calls, rt::Clip& c, Release does) {
 void registerFlow(rt::Runtime& rt, const Calls& calls, const FlowPtr& f) {
     for (const Stage& s : f->stages) {
         const Stage* sp = &s;
-        script(rt, f->cls, s.step.wait, [f, sp](rt::Clip& c) { waitFor(c, f, *sp); });
-        if (s.step.lock) script(rt, f->cls, s.step.lock, [&calls](rt::Clip&) { calls.nav.DisabledFunc(); });
+        rt.addScript(f->cls, s.step.wait, [f, sp](rt::Clip& c) { waitFor(c, f, *sp); });
+        if (s.step.lock) rt.addScript(f->cls, s.step.lock, [&calls](rt::Clip&) { calls.nav.DisabledFunc(); });
         if (s.step.release)
-            script(rt, f->cls, s.step.release, [&calls, does = s.does](rt::Clip& c) { release(calls, c, does); });
+            rt.addScript(f->cls, s.step.release, [&calls, does = s.does](rt::Clip& c) { release(calls, c, does); });
     }
-    script(rt, f->cls, f->pickupFrame, [&calls, f](rt::Clip& c) {
+    rt.addScript(f->cls, f->pickupFrame, [&calls, f](rt::Clip& c) {
         c.stop();
         if (f->item.child) armPickup(calls, c, f);
     });
@@ -205,8 +197,8 @@ void CloseupClips::registerScripts() {
     }
     for (const auto& m : seenMarkers()) {
         const char* flag = m.flag;
-        script(rt, m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
-        script(rt, m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
+        rt.addScript(m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
+        rt.addScript(m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
     }
     registerRoomPickups(rt, calls);
     registerRoomLooks(rt);

@@ -109,6 +109,7 @@ void Clip::changeFrame(int frame) {
     auto self = shared_from_this();
     int old = frame_;
     frame_ = frame;
+    ++frameChanges_;
     entered_ = true;
     // Children made at construction that were never entered count as new on this frame too.
     auto created = std::move(constructed_);

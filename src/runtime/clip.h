@@ -1,5 +1,6 @@
 #pragma once
 // A clip: a display object with a timeline of numbered frames, labels and frame scripts.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     int frameOf(const std::string& label) const { return def_->frameOf(label); }
     bool isPlaying() const { return playing_; }
     bool entered() const { return entered_; }
+    // Counts the frame changes of this clip; the scripts of a frame stop once it has moved on.
+    uint64_t frameChanges() const { return frameChanges_; }
 
     // A goto to the frame the clip already shows changes nothing but the playing state.
     // An unknown label or a frame out of range is logged and ignored.
@@ -37,7 +40,8 @@ public:
     // Per-instance classes of named children (ChildDef::with), set before construct().
     std::map<std::string, std::string> childClasses;
     // Runs the first-frame sequence of a clip that was created but not entered yet: its own frame 1
-    // script, then its new children's first-frame scripts.
+    // script, then its new children's first-frame scripts. Adding the clip to a parent does this; a
+    // clip that has entered already is left alone.
     void enterFirstFrame();
     // One display frame of playing: on to the next frame, after the last back to frame 1.
     void advance();
@@ -56,6 +60,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool entered_ = false;
+    uint64_t frameChanges_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> constructed_;
 };
 

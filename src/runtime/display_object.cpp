@@ -16,6 +16,10 @@ void DisplayObject::addChildAt(const std::shared_ptr<DisplayObject>& child, int 
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    // A clip made by a script enters its frame 1 as it is added (its script runs now), once: one that
+    // has entered or left frame 1 already is only moved. Timeline children are the exception: their
+    // parent's timeline adds them and enters them after the parent's own frame script.
+    if (Clip* c = child->asClip(); c && !c->timelineParent && !c->entered()) c->enterFirstFrame();
 }
 
 void DisplayObject::removeChild(DisplayObject* child) {
@@ -56,6 +60,14 @@ bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
     for (auto* p = other ? other->parent_ : nullptr; p; p = p->parent_)
         if (p == this) return true;
     return false;
+}
+
+void DisplayObject::noteListenerOn(DisplayObject& host) {
+    // Hosts that are gone are dropped on the way, so the list stays as short as the live hosts.
+    std::erase_if(listenedOn_, [](const auto& w) { return w.expired(); });
+    for (const auto& w : listenedOn_)
+        if (w.lock().get() == &host) return;
+    listenedOn_.push_back(host.weak_from_this());
 }
 
 void DisplayObject::markDead(std::vector<DisplayObject*>& dead) {

@@ -63,6 +63,7 @@ public:
     // Children, bottom first.
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Adding a clip that has not entered its first frame yet enters it (see addChildAt).
     void addChild(const std::shared_ptr<DisplayObject>& child);
     void addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
     // Detaches without destroying (the object keeps its timers and listeners).
@@ -93,6 +94,11 @@ public:
     // that own nothing costs no scan of the runtime's lists.
     bool ownsSomething = false;
 
+    // The display objects this one has put listeners on as their owner (once each), so that destroying
+    // it can cancel them there and free their keys without a walk over the whole tree.
+    void noteListenerOn(DisplayObject& host);
+    const std::vector<std::weak_ptr<DisplayObject>>& listenedOn() const { return listenedOn_; }
+
     // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
     Clip* timelineParent = nullptr;
     int timelineIndex = -1;
@@ -109,6 +115,7 @@ private:
     Rect boundsIn(const Transform& t) const;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::vector<std::weak_ptr<DisplayObject>> listenedOn_;
     bool alive_ = true;
 };
 

@@ -11,7 +11,13 @@ uint64_t EventTarget::nextId_ = 1;
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
                      const std::shared_ptr<DisplayObject>& owner) {
     if (has(type, key)) return;
-    if (owner) owner->ownsSomething = true;
+    if (owner) {
+        owner->ownsSomething = true;
+        // Listeners on the application are dropped by the runtime; those on display objects are found
+        // through their owner when it is destroyed (its own ones go with it anyway).
+        if (auto* host = dynamic_cast<DisplayObject*>(this); host && host != owner.get())
+            owner->noteListenerOn(*host);
+    }
     listeners_.push_back({nextId_++, type, key, std::make_shared<Handler>(std::move(handler)), owner,
                           owner != nullptr});
 }

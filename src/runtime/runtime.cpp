@@ -11,6 +11,14 @@ namespace rt {
 namespace {
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 int64_t toUs(double ms) { return static_cast<int64_t>(ms * 1000.0 + 0.5); }
+
+// Sets a flag for the life of the scope and puts back what it was.
+struct FlagScope {
+    bool& flag;
+    bool was;
+    explicit FlagScope(bool& f) : flag(f), was(f) { flag = true; }
+    ~FlagScope() { flag = was; }
+};
 }  // namespace
 
 Runtime::Runtime(const ClipLibrary& library) : library_(library) {
@@ -39,8 +47,12 @@ void Runtime::runScripts(Clip& clip, int frame) {
     auto fr = cls->second.find(frame);
     if (fr == cls->second.end()) return;
     auto scripts = fr->second;  // a script may add scripts
+    // Once a script has moved the clip to another frame (a nested goto, carried out at once), the rest
+    // of this frame's scripts do not run: the clip has left the frame, even if it has come back to it
+    // meanwhile (that visit ran the frame's scripts itself). A goto to the frame it shows moves nothing.
+    const uint64_t entry = clip.frameChanges();
     for (auto& s : scripts) {
-        if (!clip.alive()) return;
+        if (!clip.alive() || clip.frameChanges() != entry) return;
         s(clip);
     }
 }
@@ -117,23 +129,26 @@ bool Runtime::advanceUntil(const std::function<bool()>& done, double maxMs) {
         int64_t t = std::min(tf, te);
         if (t > target) break;
         now_ = std::max(now_, t);
-        if (te < tf) {
-            // Between frames: timers and tween ends at their exact time.
-            fireTimersDue();
-            std::vector<std::shared_ptr<TweenState>> ending;
-            for (const auto& tw : tweens_)
-                if (tw->end <= now_) ending.push_back(tw);
-            for (const auto& tw : ending) {
-                auto it = std::find(tweens_.begin(), tweens_.end(), tw);
-                if (it == tweens_.end()) continue;  // replaced meanwhile
-                tweens_.erase(it);
-                if (tw->target.expired() || !tw->target.lock()->alive()) continue;
-                tw->apply(1);
-                if (tw->onComplete) tw->onComplete();
+        {
+            FlagScope instant(inInstant_);  // callbacks run from here arm zero delays for the next frame
+            if (te < tf) {
+                // Between frames: timers and tween ends at their exact time.
+                fireTimersDue();
+                std::vector<std::shared_ptr<TweenState>> ending;
+                for (const auto& tw : tweens_)
+                    if (tw->end <= now_) ending.push_back(tw);
+                for (const auto& tw : ending) {
+                    auto it = std::find(tweens_.begin(), tweens_.end(), tw);
+                    if (it == tweens_.end()) continue;  // replaced meanwhile
+                    tweens_.erase(it);
+                    if (tw->target.expired() || !tw->target.lock()->alive()) continue;
+                    tw->apply(1);
+                    if (tw->onComplete) tw->onComplete();
+                }
+            } else {
+                ++frames_;
+                runFrame();
             }
-        } else {
-            ++frames_;
-            runFrame();
         }
         if (done()) return true;
     }
@@ -226,10 +241,18 @@ void Runtime::dispatchEnterFrame(DisplayObject& obj, std::vector<std::weak_ptr<D
 
 // ---- timers ----
 
+// When something armed now with this delay is due. With no delay, from a callback of the instant being
+// run, that is the next display frame: a timer or tween that re-arms itself with no delay then runs once
+// a frame instead of endlessly within one instant.
+int64_t Runtime::dueAfter(int64_t delayUs) const {
+    if (delayUs <= 0 && inInstant_) return frameTime(frames_ + 1);
+    return now_ + std::max<int64_t>(0, delayUs);
+}
+
 TimerId Runtime::setTimeout(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
     TimerId id = nextTimer_++;
     if (owner) owner->ownsSomething = true;
-    timers_[id] = Timer{now_ + std::max<int64_t>(0, toUs(ms)), 0, std::move(fn), owner, owner != nullptr};
+    timers_[id] = Timer{dueAfter(toUs(ms)), 0, std::move(fn), owner, owner != nullptr};
     return id;
 }
 
@@ -271,7 +294,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     tw->target = target;
     for (const auto& p : props) tw->channels.push_back({p.prop, getProp(*target, p.prop), p.to});
     tw->start = now_;
-    tw->end = now_ + std::max<int64_t>(0, toUs(ms));
+    tw->end = dueAfter(toUs(ms));
     tw->ease = e;
     tw->onComplete = std::move(onComplete);
     tweens_.push_back(tw);
@@ -410,7 +433,18 @@ void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
         auto o = tw->target.lock();
         return !o || gone.count(o.get());
     });
-    stage_->dropOwnedBy(gone);
+    // Listeners the dead own, wherever they were put: on the stage, a sibling, a parent, an object off
+    // the stage, the application. Each live host is visited once, and their keys are free again.
+    std::vector<std::shared_ptr<DisplayObject>> hosts;  // held: dropping a handler may free an object
+    std::unordered_set<const DisplayObject*> seen;
+    for (auto* o : dead) {
+        if (!gone.count(o)) continue;
+        for (const auto& w : o->listenedOn()) {
+            auto h = w.lock();
+            if (h && h->alive() && seen.insert(h.get()).second) hosts.push_back(std::move(h));
+        }
+    }
+    for (const auto& h : hosts) h->dropOwnedBy(gone);
     app_.dropOwnedBy(gone);
     if (gone.count(drag_.lock().get())) drag_.reset();
 }

@@ -8,7 +8,9 @@
 //   4. EnterFrame listeners (per-frame callbacks);
 //   5. drawing (the platform's draw hook).
 // Timers and tween ends that fall between two frames run at their exact time, so a 10 ms delay is
-// 10 ms and a 1.1 s flight ends after 1.1 s.
+// 10 ms and a 1.1 s flight ends after 1.1 s. A zero-delay timer or tween armed by a callback the clock
+// runs (a timer, a tween's end, a frame script, a per-frame callback) is due at the next display frame,
+// never in the instant that armed it; armed from outside (start-up, input) it is due at once.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,11 +44,13 @@ public:
     EventTarget& app() { return app_; }  // application lifecycle events
     const ClipLibrary& library() const { return library_; }
 
-    // Frame scripts, attached to a clip class and frame; several may share one frame, in order.
+    // Frame scripts, attached to a clip class and frame; several may share one frame, in order, until one
+    // moves the clip to another frame.
     void addScript(const std::string& className, int frame, FrameScript script);
     void runScripts(Clip& clip, int frame);
 
-    // Makes a clip of `className` with its frame-1 children (not entered yet); null if unknown.
+    // Makes a clip of `className` with its frame-1 children, not entered yet: it enters its frame 1 when
+    // it is added to a parent. Null if the class is unknown.
     // childClasses: classes for the new clip's own named children, in place of the art's defaults.
     std::shared_ptr<Clip> create(const std::string& className,
                                  const std::map<std::string, std::string>& childClasses = {});
@@ -119,6 +123,7 @@ private:
 
     int64_t frameTime(uint64_t n) const { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
     int64_t nextEventTime() const;
+    int64_t dueAfter(int64_t delayUs) const;
     void fireTimersDue();
     void runFrame();
     void dispatchPointer(EventType type, DisplayObject* target, Point p);
@@ -138,6 +143,7 @@ private:
     std::weak_ptr<DisplayObject> downTarget_;
     std::weak_ptr<DisplayObject> drag_;
     bool cursorVisible_ = true;
+    bool inInstant_ = false;  // the clock is running the timers, tweens and frame of one instant
     int gotoDepth_ = 0;
     bool gotoCut_ = false;
 };

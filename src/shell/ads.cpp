@@ -20,8 +20,7 @@ void Ads::start() {
     if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
     root->name = "root";
     timeline_.setRoot(root);
-    rt_.stage().addChild(root);
-    root->enterFirstFrame();
+    rt_.stage().addChild(root);  // added by a script, the main timeline enters its frame 1 here
 }
 
 void Ads::registerFields() {

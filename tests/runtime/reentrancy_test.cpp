@@ -170,6 +170,7 @@ TEST(Reentrancy, DestroyedClipCancelsWhatItOwns) {
     EXPECT_FALSE(w.stage().has(rt::EventType::Click, "b"));
     EXPECT_FALSE(w.stage().has(rt::EventType::EnterFrame, "b"));
     EXPECT_FALSE(w.rt->app().has(rt::EventType::Deactivate, "b"));
+    EXPECT_FALSE(a->has(rt::EventType::Click, "from b"));
     EXPECT_EQ(w.rt->activeTweens(), 0);
     w.rt->advance(1000);
     w.click(a->localToStage({1, 1}));
@@ -179,6 +180,59 @@ TEST(Reentrancy, DestroyedClipCancelsWhatItOwns) {
     b.reset();
     btn.reset();
     EXPECT_TRUE(wb.expired());
+}
+
+TEST(Reentrancy, DestroyedOwnerFreesItsKeysWhereverItsListenersWere) {
+    // Host on frame 2 holds a (Button) and b (Panel with btn). The owner, b or btn below it, puts a listener
+    // that holds b on some object; b's span ends. The key must be free there: a new subscriber under it
+    // runs, and nothing holds the dead b any more.
+    struct Case {
+        const char* what;
+        std::function<rt::EventTarget&(rtt::World&, rt::Clip& host, rt::DisplayObject& offStage)> where;
+    } cases[] = {
+        {"the stage", [](rtt::World& w, rt::Clip&, rt::DisplayObject&) -> rt::EventTarget& { return w.stage(); }},
+        {"the app", [](rtt::World& w, rt::Clip&, rt::DisplayObject&) -> rt::EventTarget& { return w.rt->app(); }},
+        {"a sibling",
+         [](rtt::World&, rt::Clip& h, rt::DisplayObject&) -> rt::EventTarget& { return *h.child("a"); }},
+        {"the parent", [](rtt::World&, rt::Clip& h, rt::DisplayObject&) -> rt::EventTarget& { return h; }},
+        {"an object off the stage",
+         [](rtt::World&, rt::Clip&, rt::DisplayObject& off) -> rt::EventTarget& { return off; }},
+    };
+    for (const auto& k : cases)
+        for (const char* ownerPath : {"b", "b.btn"}) {
+            const std::string what = std::string(k.what) + ", owner " + ownerPath;
+            rtt::World w(kArt);
+            rtt::Trace t;
+            auto off = std::make_shared<rt::DisplayObject>(w.rt.get());
+            auto host = w.place("Host");
+            host->stop();
+            host->gotoAndStop(2);
+            auto b = host->childShared("b");
+            auto owner = rt::findPath(*host, ownerPath)->shared_from_this();
+            rt::EventTarget& target = k.where(w, *host, *off);
+            target.on(rt::EventType::Click, "k", [&t, b](const rt::Event&) { t("dead owner's"); }, owner);
+            std::weak_ptr<rt::DisplayObject> weak = b;
+            b.reset();
+            owner.reset();
+
+            host->gotoAndStop(3);  // b's span ends
+            EXPECT_TRUE(weak.expired()) << what << ": the listener still holds the dead clip";
+            EXPECT_FALSE(target.has(rt::EventType::Click, "k")) << what;
+            target.on(rt::EventType::Click, "k", [&t](const rt::Event&) { t("new"); });
+            fire(target, rt::EventType::Click);
+            EXPECT_EQ(t.lines, (std::vector<std::string>{"new"})) << what;
+        }
+}
+
+TEST(Reentrancy, OwnerDestroyedAfterTheObjectItListenedOnIsGone) {
+    rtt::World w(kArt);
+    auto owner = w.place("Button");
+    auto host = w.box("host", 0, 0, 1, 1);
+    host->on(rt::EventType::Click, "k", [](const rt::Event&) {}, owner);
+    host->destroy();
+    host.reset();  // freed before its listener's owner goes
+    owner->destroy();
+    EXPECT_FALSE(owner->alive());
 }
 
 TEST(Reentrancy, FrameScriptThatJumpsWhilePlaying) {

@@ -1,7 +1,9 @@
 // Clips and timelines: frames, labels, playing and wrapping at 24 frames per second, entering a frame
 // (children by span at their depth, then the frame script, then the new children's first frames),
 // nested gotos and the runaway-chain cut.
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "runtime_fixture.h"
 
@@ -280,6 +282,63 @@ TEST(EnterFrame, ChildDestroyedByParentScriptNeverEnters) {
     EXPECT_EQ(rtt::childNames(*pair), (std::vector<std::string>{"y"}));
 }
 
+TEST(EnterFrame, ClipMadeByAScriptEntersItsFirstFrameWhenAdded) {
+    // A script makes a Kid (which has a Leaf child) and adds it to the stopped Host: it enters frame 1
+    // right there, inside the script. Host's own timeline children still enter after Host's script.
+    struct Case {
+        const char* what;
+        std::function<void(rtt::World&, rt::Clip& host, const std::function<void()>& make)> run;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {"a frame script",
+         [](rtt::World& w, rt::Clip& host, const std::function<void()>& make) {
+             w.rt->addScript("Host", 2, [make](rt::Clip&) { make(); });
+             host.gotoAndStop(2);
+         },
+         {"Host2:@Host", "in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out", "Kid1:@Host.b", "Leaf1:@Host.b.g"}},
+        {"a timer",
+         [](rtt::World& w, rt::Clip&, const std::function<void()>& make) {
+             w.rt->setTimeout(10, make);
+             w.rt->advance(20);
+         },
+         {"in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out"}},
+        {"a click handler",
+         [](rtt::World& w, rt::Clip&, const std::function<void()>& make) {
+             w.stage().on(rt::EventType::Click, "make", [make](const rt::Event&) { make(); });
+             w.click({700, 400});
+         },
+         {"in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out"}},
+    };
+    for (const auto& k : cases) {
+        rtt::World w(kArt);
+        rtt::Trace t;
+        for (const char* cls : {"Host", "Kid", "Leaf"})
+            for (int f = 1; f <= 2; ++f) w.rt->addScript(cls, f, tracer(t, *w.rt));
+        auto host = w.place("Host");
+        host->stop();
+        std::shared_ptr<rt::Clip> made;
+        auto make = [&] {
+            t("in");
+            made = w.rt->create("Kid");
+            made->name = "made";
+            host->addChild(made);
+            t("out");
+        };
+        t.clear();
+        k.run(w, *host, make);
+        EXPECT_EQ(t.lines, k.trace) << k.what;
+        ASSERT_NE(made, nullptr) << k.what;
+        EXPECT_TRUE(made->entered()) << k.what;
+        // Entered once: moving it, adding it again or entering it by hand runs nothing more.
+        t.clear();
+        w.stage().addChild(made);
+        w.stage().removeChild(made.get());
+        host->addChildAt(made, 0);
+        made->enterFirstFrame();
+        EXPECT_EQ(t.lines, std::vector<std::string>{}) << k.what;
+    }
+}
+
 TEST(EnterFrame, TimelineChildPlaysFromTheNextDisplayFrame) {
     rtt::World w(kArt);
     auto host = w.place("Host");
@@ -310,6 +369,43 @@ TEST(Goto, InsideAFrameScriptIsCarriedOutAtOnce) {
     EXPECT_EQ(t.lines, (std::vector<std::string>{"2 in", "4 in", "5", "4 out at 5", "2 out at 5"}));
     EXPECT_EQ(c->currentFrame(), 5);
     EXPECT_FALSE(c->isPlaying());
+}
+
+TEST(Goto, ScriptThatMovesItsClipEndsTheScriptsOfTheFrameItLeft) {
+    // Chain's frame 2 has three scripts; the first one, on its first run only, does the case's move.
+    // Frame 3's script goes back to 2. Frame 2 is entered by a goto and by playing on.
+    struct Case {
+        const char* what;
+        std::function<void(rt::Clip&)> move;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {"to another frame: the rest of frame 2 never runs", [](rt::Clip& c) { c.gotoAndStop(4); }, {"2a", "4"}},
+        {"away and back: frame 2 runs whole on the return, the rest of the first visit stays skipped",
+         [](rt::Clip& c) { c.gotoAndStop(3); }, {"2a", "3", "2a", "2b", "2c"}},
+        {"to the frame it shows: not moved, the rest runs", [](rt::Clip& c) { c.gotoAndPlay(2); },
+         {"2a", "2b", "2c"}},
+    };
+    for (const auto& k : cases)
+        for (bool playing : {false, true}) {
+            rtt::World w(kArt);
+            rtt::Trace t;
+            bool moved = false;
+            w.rt->addScript("Chain", 2, [&](rt::Clip& c) {
+                t("2a");
+                if (!std::exchange(moved, true)) k.move(c);
+            });
+            w.rt->addScript("Chain", 2, [&](rt::Clip&) { t("2b"); });
+            w.rt->addScript("Chain", 2, [&](rt::Clip&) { t("2c"); });
+            w.rt->addScript("Chain", 3, [&](rt::Clip& c) {
+                t("3");
+                c.gotoAndStop(2);
+            });
+            w.rt->addScript("Chain", 4, [&](rt::Clip&) { t("4"); });
+            auto c = w.place("Chain");
+            if (playing) w.frames(1);
+            else c->gotoAndStop(2);
+            EXPECT_EQ(t.lines, k.trace) << k.what << (playing ? " (playing on)" : " (goto)");
+        }
 }
 
 TEST(Goto, FirstFrameScriptThatJumpsGivesTheTargetFramesChildren) {

@@ -1,4 +1,6 @@
 // Timers: one-shots and intervals in milliseconds of the virtual clock, at their exact time.
+#include <functional>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -116,11 +118,64 @@ TEST(Timers, TimerSetInsideACallbackRunsOnItsOwnSchedule) {
     rtt::World w(kArt);
     std::vector<double> at;
     w.rt->setTimeout(10, [&] {
-        w.rt->setTimeout(0, [&] { at.push_back(w.rt->nowMs()); });
+        w.rt->setTimeout(0, [&] { at.push_back(w.rt->nowMs()); });  // not in this instant: display frame 1
         w.rt->setTimeout(5, [&] { at.push_back(w.rt->nowMs()); });
     });
     w.rt->advance(100);
-    EXPECT_EQ(at, (std::vector<double>{10, 15}));
+    EXPECT_EQ(at, (std::vector<double>{15, rtt::World::frameUs(1) / 1000.0}));
+}
+
+TEST(Timers, ZeroDelayFromACallbackRunsInTheNextDisplayFrame) {
+    // Armed at the instant of display frame 1 (or between frames 0 and 1): runs in the timer step of the
+    // next display frame, not in the instant that armed it.
+    const double frame1 = rtt::World::frameUs(1) / 1000.0, frame2 = rtt::World::frameUs(2) / 1000.0;
+    const char* art = R"({"clips":[{"class":"Reel","frames":4}]})";
+    struct Case {
+        const char* what;
+        std::function<void(rtt::World&, const std::function<void()>& arm)> from;
+        double at;
+    } cases[] = {
+        {"a timer between frames",
+         [](rtt::World& w, const std::function<void()>& arm) { w.rt->setTimeout(10, arm); }, frame1},
+        {"a timer on a frame",
+         [frame1](rtt::World& w, const std::function<void()>& arm) { w.rt->setTimeout(frame1, arm); }, frame2},
+        {"a tween's end between frames",
+         [](rtt::World& w, const std::function<void()>& arm) {
+             w.rt->tween(w.box("o", 0, 0, 1, 1), {{rt::Prop::X, 1}}, 10, rt::Ease::Default, arm);
+         },
+         frame1},
+        {"a frame script", [](rtt::World& w, const std::function<void()>& arm) {
+             w.rt->addScript("Reel", 2, [arm](rt::Clip&) { arm(); });
+             w.place("Reel");
+         },
+         frame2},
+        {"a per-frame callback", [](rtt::World& w, const std::function<void()>& arm) {
+             w.stage().on(rt::EventType::EnterFrame, "once", [&w, arm](const rt::Event&) {
+                 w.stage().off(rt::EventType::EnterFrame, "once");
+                 arm();
+             });
+         },
+         frame2},
+    };
+    for (const auto& k : cases) {
+        rtt::World w(art);
+        std::vector<double> at;
+        k.from(w, [&] { w.rt->setTimeout(0, [&] { at.push_back(w.rt->nowMs()); }); });
+        w.rt->advance(200);
+        EXPECT_EQ(at, std::vector<double>{k.at}) << k.what;
+    }
+}
+
+TEST(Timers, ZeroDelayTimerThatRearmsItselfRunsOnceAFrame) {
+    rtt::World w(kArt);
+    std::vector<double> at;
+    std::function<void()> tick = [&] {
+        at.push_back(w.rt->nowMs());
+        if (at.size() < 1000) w.rt->setTimeout(0, tick);  // bounded, so a broken runtime cannot hang the suite
+    };
+    w.rt->setTimeout(0, tick);  // armed outside any callback: runs now
+    w.rt->advance(100);
+    EXPECT_EQ(at, (std::vector<double>{0, rtt::World::frameUs(1) / 1000.0, rtt::World::frameUs(2) / 1000.0}));
 }
 
 TEST(Timers, OwnedTimersDieWithTheirOwner) {

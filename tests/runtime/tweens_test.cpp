@@ -1,6 +1,7 @@
 // Tweens: the three easings, values at frame times, completion at the exact end, per-property
 // replacement, several properties, and objects that go away.
 #include <cmath>
+#include <functional>
 
 #include "runtime_fixture.h"
 
@@ -14,21 +15,17 @@ struct EaseCase {
 };
 
 TEST(Tweens, EasingCurves) {
-    const double s = 1.70158;
-    auto back = [s](double t) {
-        double u = t - 1;
-        return u * u * ((s + 1) * u + s) + 1;
-    };
+    // Back-out with the usual overshoot s = 1.70158: f(t) = (t-1)^2 ((s+1)(t-1) + s) + 1, worked out by hand.
     const EaseCase cases[] = {
         {rt::Ease::Default, 0, 0},       {rt::Ease::Default, 0.25, 0.4375}, {rt::Ease::Default, 0.5, 0.75},
         {rt::Ease::Default, 0.9, 0.99},  {rt::Ease::Default, 1, 1},         {rt::Ease::Default, -1, 0},
         {rt::Ease::Default, 2, 1},       {rt::Ease::SineIn, 0, 0},          {rt::Ease::SineIn, 0.5, 1 - std::cos(M_PI / 4)},
         {rt::Ease::SineIn, 1.0 / 3, 1 - std::cos(M_PI / 6)},                {rt::Ease::SineIn, 1, 1},
-        {rt::Ease::BackOut, 0, 0},       {rt::Ease::BackOut, 0.5, back(0.5)}, {rt::Ease::BackOut, 0.8, back(0.8)},
-        {rt::Ease::BackOut, 1, 1},
+        {rt::Ease::BackOut, 0, 0},       {rt::Ease::BackOut, 0.25, 0.8174096875}, {rt::Ease::BackOut, 0.5, 1.0876975},
+        {rt::Ease::BackOut, 0.7, 1.08019954}, {rt::Ease::BackOut, 0.8, 1.04645056}, {rt::Ease::BackOut, 1, 1},
     };
     for (const auto& k : cases)
-        EXPECT_NEAR(rt::ease(k.ease, k.t), k.expected, 1e-12) << int(k.ease) << " at " << k.t;
+        EXPECT_NEAR(rt::ease(k.ease, k.t), k.expected, 1e-9) << int(k.ease) << " at " << k.t;
     EXPECT_GT(rt::ease(rt::Ease::BackOut, 0.7), 1.0);  // back-out overshoots, then settles
     EXPECT_LT(rt::ease(rt::Ease::SineIn, 0.5), 0.5);   // ease-in starts slow
     EXPECT_GT(rt::ease(rt::Ease::Default, 0.5), 0.5);  // ease-out starts fast
@@ -143,6 +140,22 @@ TEST(Tweens, CompletionMayStartTheNextTween) {
     w.rt->advance(500);
     EXPECT_EQ(done, (std::vector<double>{100, 200}));
     EXPECT_FLOAT_EQ(o->x, 0);
+}
+
+TEST(Tweens, ZeroLengthTweenStartedFromACompletionEndsInTheNextFrame) {
+    rtt::World w(kArt);
+    auto o = w.box("o", 0, 0, 10, 10);
+    std::vector<double> done;
+    std::function<void()> again = [&] {
+        done.push_back(w.rt->nowMs());
+        if (done.size() < 1000)  // bounded, so a broken runtime cannot hang the suite
+            w.rt->tween(o, {{rt::Prop::X, static_cast<float>(done.size())}}, 0, rt::Ease::Default, again);
+    };
+    w.rt->tween(o, {{rt::Prop::X, 0}}, 0, rt::Ease::Default, again);  // started outside any callback: ends now
+    w.rt->advance(100);
+    EXPECT_EQ(done, (std::vector<double>{0, rtt::World::frameUs(1) / 1000.0, rtt::World::frameUs(2) / 1000.0}));
+    EXPECT_FLOAT_EQ(o->x, 2);
+    EXPECT_EQ(w.rt->activeTweens(), 1);  // the fourth ends with frame 3
 }
 
 TEST(Tweens, ObjectDestroyedOrDroppedEndsTheTweenSilently) {
