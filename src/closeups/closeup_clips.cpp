@@ -26,7 +26,6 @@ enum class Take { Click, CountedDown };
 struct Stage {
     Step step;
     Release does = Release::Unlock;
-    std::vector<Mark> marks;
 };
 
 struct Flow {
@@ -60,6 +59,7 @@ std::weak_ptr<rt::Clip> weakOf(rt::Clip& c) { return std::static_pointer_cast<rt
 void takeItem(const Calls& calls, rt::DisplayObject& thing, const Item& item, rt::EventType type, const std::string& key) {
     setFlag(item.taken);
     thing.buttonMode = false;
+    if (item.removes) calls.bar.Splicefun(item.removes);
     thing.visible = false;
     thing.off(type, key);
     if (inventory::counterOf(item.id)) calls.counted.takeUnit(item.id, thing);
@@ -88,16 +88,18 @@ void armPickup(const Calls& calls, rt::Clip& clip, const FlowPtr& f) {
     });
 }
 
+bool done(const Step& st) { return MyVar::isSet(st.flag) && (!st.also || MyVar::isSet(st.also)); }
+
 void waitFor(rt::Clip& c, const FlowPtr& f, const Stage& s) {
     c.stop();
-    if (MyVar::isSet(s.step.flag)) {
+    if (done(s.step)) {
         c.gotoAndStop(s.step.end);
         return;
     }
-    for (const Mark& m : s.marks)
+    for (const Mark& m : s.step.marks)
         if (rt::DisplayObject* d = part(c, m.child)) d->visible = MyVar::isSet(m.flag);
     if (s.step.by != By::Press) return;
-    rt::DisplayObject* cc = part(c, "cc");
+    rt::DisplayObject* cc = part(c, s.step.press);
     if (!cc) return;
     cc->tabEnabled = false;
     cc->buttonMode = true;
@@ -184,17 +186,14 @@ void CloseupClips::registerScripts() {
         registerFlow(rt, calls, std::make_shared<const Flow>(
                               Flow{o.cls, {{{1, o.open, By::Press, 2, o.release, o.opened}}}, o.opened, o.item}));
     for (const auto& t : targetClips()) {
-        Stage s{{1, t.hit, By::Rule, 2, t.release, t.opened}, releaseOf(t.variant), t.marks};
+        Stage s{{1, t.hit, By::Rule, 2, t.release, t.opened, "cc", nullptr, t.marks}, releaseOf(t.variant)};
         registerFlow(rt, calls, std::make_shared<const Flow>(
                               Flow{t.cls, {s}, t.opened, t.reward,
                                    t.variant == Variant::Counted ? Take::CountedDown : Take::Click,
                                    t.variant == Variant::ThenA5 ? "a5" : nullptr}));
     }
-    for (const auto& ch : chainedClips()) {
-        Flow f{ch.cls, {}, ch.steps.empty() ? 1 : ch.steps.back().end, ch.item};
-        for (const Step& st : ch.steps) f.stages.push_back({st});
-        registerFlow(rt, calls, std::make_shared<const Flow>(std::move(f)));
-    }
+    for (const auto& ch : chainedClips()) registerChained(ch);
+    for (const auto& ch : pageClips()) registerChained(ch);
     for (const auto& m : seenMarkers()) {
         const char* flag = m.flag;
         rt.addScript(m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
@@ -203,6 +202,12 @@ void CloseupClips::registerScripts() {
     registerRoomPickups(rt, calls);
     registerRoomLooks(rt);
     registerResting(rt);
+}
+
+void CloseupClips::registerChained(const ChainedClip& ch) {
+    Flow f{ch.cls, {}, ch.steps.empty() ? 1 : ch.steps.back().end, ch.item};
+    for (const Step& st : ch.steps) f.stages.push_back({st});
+    registerFlow(rt_, calls_, std::make_shared<const Flow>(std::move(f)));
 }
 
 }  // namespace closeups

@@ -22,6 +22,7 @@ struct Item {
     const char* child;  // null: nothing to pick up
     const char* taken;
     int id;
+    int removes = 0;    // an item swap: the examined item taken away before the new one is given
 };
 
 // Pick-up clips: frame 1 is the pick-up.
@@ -80,6 +81,9 @@ struct Step {
     int lock;          // first frame of the step's animation, which takes the input lock; 0: none
     int release;       // the frame that frees the input; 0: none
     int end;           // where the step ends: the next step's waiting frame or the pick-up
+    const char* press = "cc";        // the child a press step arms
+    const char* also = nullptr;      // a second flag the step waits for too (two pieces in any order)
+    std::vector<Mark> marks = {};    // shown on the waiting frame exactly when their flags are set
 };
 struct ChainedClip {
     const char* cls;
@@ -87,6 +91,10 @@ struct ChainedClip {
     Item item;  // waits on the last step's end
 };
 const std::vector<ChainedClip>& chainedClips();
+
+// Examine page clips: openers, targets and two-step targets as chained clips whose pick-up is
+// usually an item swap (page_clips.cpp).
+const std::vector<ChainedClip>& pageClips();
 
 // Seen markers: they play on their own, set their click flag on `setAt` (the clue was seen) and stop
 // on `stopAt`.
@@ -117,6 +125,8 @@ public:
     // The templates of every table above, the seen markers, the resting classes, the room looks and
     // the pick-ups lying in the room of "main".
     void registerScripts();
+    // The chained template for a clip of another subsystem (the page puzzles).
+    void registerChained(const ChainedClip& clip);
 
 private:
     rt::Runtime& rt_;

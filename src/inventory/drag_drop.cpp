@@ -49,9 +49,9 @@ void DragDrop::pannalscontentclicks(const rt::Event& e) {
     }
     valx = rt.pointer().x;
     valy = rt.pointer().y;
-    if (panel_.examinePageOf(ans) != 0) {
+    if (int page = panel_.examinePageOf(ans)) {
         // The examine panel opens the page; the icon stays and no drag starts.
-        panel_.DragClip = true;
+        panel_.openPage(page);
         if (pic) {
             pic->x = 900;
             pic->y = 0;
@@ -78,7 +78,7 @@ void DragDrop::hitfunscheck(const rt::Event&) {
     if (abcdefgh) return;
     nav_.EnabledFunc();
     rt::Runtime& rt = tl_.runtime();
-    switch (applyItemRule(tl_, panel_.DragClip)) {
+    switch (applyItemRule(tl_, panel_.DragClip, bar_)) {
         case Ending::Spent:
             abcdefgh = true;
             coomonremo();

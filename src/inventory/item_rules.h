@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "inventory/bar.h"
 #include "state/main_timeline.h"
 
 namespace inventory {
@@ -21,7 +22,7 @@ struct Effect {
 // target does `then`.
 struct Completion {
     std::vector<const char*> all;
-    const char* sets;
+    const char* sets;  // null: no flag of its own
     Effect then;
 };
 
@@ -29,7 +30,8 @@ struct ItemRule {
     int num;
     int item;
     // Room rules: the room view, its container and the hotspot whose close-up must be open (0: the
-    // room clip's own child, which needs no close-up open).
+    // room clip's own child, which needs no close-up open). Panel rules: no view, the container
+    // "panel" and the page it must show; the target is the page's active clip.
     const char* view;
     const char* container;
     int hotspot;
@@ -42,6 +44,11 @@ struct ItemRule {
     Effect effect;
     std::optional<Completion> completion;
     Ending ending;
+    // A set piece also shows on its set icon in the bar: the icon's item id and its child.
+    int setIcon = 0;
+    const char* iconPiece = nullptr;
+
+    bool onPanel() const { return view == nullptr; }
 };
 
 const std::vector<ItemRule>& itemRules();
@@ -49,6 +56,6 @@ const std::vector<ItemRule>& itemRules();
 // Tests the rules in order against the item being dragged (the item picture `called`); applies the
 // first that holds (flags and target) and returns its ending, or Ending::None when no rule holds.
 // Room rules hold only while the examine panel is closed.
-Ending applyItemRule(const state::MainTimeline& timeline, bool panelOpen);
+Ending applyItemRule(const state::MainTimeline& timeline, bool panelOpen, Bar& bar);
 
 }  // namespace inventory

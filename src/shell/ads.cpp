@@ -48,9 +48,11 @@ void Ads::registerScripts() {
     registerSplash();
     ads_.registerScripts();
     bar_.registerScripts();
+    panel_.registerScripts();
     clock_.registerScripts();
     rooms_.registerScripts();
     closeups_.registerScripts();
+    pagePuzzles_.registerScripts();
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
     // where it hides again.
     rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });

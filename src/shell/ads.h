@@ -10,6 +10,7 @@
 #include "inventory/counted.h"
 #include "inventory/drag_drop.h"
 #include "inventory/panel.h"
+#include "puzzles/page_puzzles.h"
 #include "rooms/navigation.h"
 #include "rooms/room_clip.h"
 #include "runtime/runtime.h"
@@ -96,6 +97,7 @@ private:
     inventory::Panel panel_{timeline_, bar_};
     inventory::DragDrop drag_{timeline_, nav_, bar_, counted_, panel_};
     closeups::CloseupClips closeups_{rt_, {nav_, rooms_, bar_, counted_, drag_}};
+    puzzles::PagePuzzles pagePuzzles_{rt_, closeups_, nav_, drag_};
     services::AdService ads_{timeline_, play_, svc_.ads};
     services::VideoAds video_{svc_.video};
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};

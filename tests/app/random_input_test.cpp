@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game_fixture.h"
+#include "inventory/panel.h"
 #include "runtime/path.h"
 
 namespace {
@@ -72,10 +73,19 @@ struct RandomPlay : GameTest {
         return s;
     }
 
-    // Away and back through a fresh start: a game in play must come back exactly as it was saved.
+    // Away and back through a fresh start: a game in play must come back exactly as it was saved,
+    // with a set icon due for pieces already placed given on the way.
     void relaunchAndContinue() {
         bool inPlay = shell().play().once;
         Saved before = snapshot();
+        for (const auto& set : inventory::itemSets()) {
+            bool placed = false;
+            for (int n = 1; n <= set.pieces; ++n) placed = placed || MyVar::isSet(set.piece + std::to_string(n) + "_hit");
+            if (placed && !MyVar::isSet(set.given)) {
+                before.members[set.given] = true;
+                before.held.insert(before.held.begin(), set.icon);
+            }
+        }
         game->runtime().deactivate();
         game->relaunch();
         game->runtime().advance(17000);

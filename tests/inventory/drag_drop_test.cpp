@@ -20,18 +20,18 @@ struct ItemDrag : GameTest {
 };
 
 TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
-    continueWith(4, {61, 8});
+    continueWith(4, {14, 8});
     auto& rt = game->runtime();
-    play("drag pannals.content.md61 450 300\n");
+    play("drag pannals.content.md14 450 300\n");
     EXPECT_EQ(picture().alpha, 0) << "the picture disappears at once";
-    EXPECT_FALSE(shell().bar().icon(61)->visible);
+    EXPECT_FALSE(shell().bar().icon(14)->visible);
     EXPECT_FALSE(rt.dragging());
     rt.advance(100);
-    EXPECT_TRUE(shell().bar().icon(61)->visible);
-    EXPECT_EQ(shell().bar().icon(61)->y, shell().bar().slot(0)->y);
+    EXPECT_TRUE(shell().bar().icon(14)->visible);
+    EXPECT_EQ(shell().bar().icon(14)->y, shell().bar().slot(0)->y);
     EXPECT_FALSE(shell().nav().inputLocked());
     EXPECT_FALSE(shell().drag().coomonboo);
-    play("expect held 61,8\n");
+    play("expect held 14,8\n");
 }
 
 TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
@@ -56,9 +56,9 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
 
 // The return holds the input lock: a press while the dropped item flies back starts nothing.
 TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
-    continueWith(4, {61, 8});
+    continueWith(4, {14, 8});
     auto& rt = game->runtime();
-    play("drag pannals.content.md61 450 300\n");
+    play("drag pannals.content.md14 450 300\n");
     rt.advance(50);
     EXPECT_TRUE(shell().nav().inputLocked());
     play("down pannals.content.md8\n");
@@ -66,8 +66,8 @@ TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
     EXPECT_TRUE(shell().bar().icon(8)->visible);
     play("up pannals.content.md8\nwait 60\n");
     EXPECT_FALSE(shell().nav().inputLocked());
-    EXPECT_TRUE(shell().bar().icon(61)->visible);
-    play("expect held 61,8\n");
+    EXPECT_TRUE(shell().bar().icon(14)->visible);
+    play("expect held 14,8\n");
 }
 
 TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
@@ -149,7 +149,7 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
          "expect held 9,61\nexpect flag RoundCount 2\nexpect text pannals.content.md9.gtxt 2\n"},
         {"the last battery", {9, 61}, 1, "md9",
          "expect held 9,61\nexpect flag RoundCount 1\nexpect text pannals.content.md9.gtxt 1\n"},
-        {"a plain item", {61, 8}, 0, "md61", "expect held 61,8\n"},
+        {"a plain item", {14, 8}, 0, "md14", "expect held 14,8\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

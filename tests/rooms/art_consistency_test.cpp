@@ -8,6 +8,7 @@
 
 #include "closeups/room_looks.h"
 #include "inventory/item_rules.h"
+#include "inventory/panel.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -120,20 +121,32 @@ TEST(ArtConsistency, ItemRuleTargets) {
     Art art;
     for (const auto& r : inventory::itemRules()) {
         SCOPED_TRACE("rule " + std::to_string(r.num));
-        const rooms::RoomDef* room = nullptr;
-        for (const auto& d : rooms::roomTable())
-            if (std::string(d.container) == r.container) room = &d;
-        ASSERT_NE(room, nullptr);
-        EXPECT_STREQ(room->view, r.view);
         const rt::ChildDef* target;
-        if (r.hotspot == 0) {
-            target = art.child(room->roomClass, "box", 1);
+        if (r.onPanel()) {
+            // The active clip of the rule's page, a child of the panel on that frame.
+            EXPECT_STREQ(r.container, "panel");
+            target = art.child("ExaminePanel", inventory::Panel::activeClipOf(r.hotspot), r.hotspot);
+            if (r.setIcon) {
+                const rt::ChildDef* icon = art.child(art.child("InventoryBar", "content", 1)->className,
+                                                     "md" + std::to_string(r.setIcon), 1);
+                ASSERT_NE(icon, nullptr);
+                EXPECT_NE(art.child(icon->className, r.iconPiece, 1), nullptr) << r.iconPiece;
+            }
         } else {
-            const rt::ChildDef* spot = art.child(room->roomClass, "m" + std::to_string(r.hotspot), 1);
-            ASSERT_NE(spot, nullptr);
-            target = art.child(spot->className, "box", 2);
+            const rooms::RoomDef* room = nullptr;
+            for (const auto& d : rooms::roomTable())
+                if (std::string(d.container) == r.container) room = &d;
+            ASSERT_NE(room, nullptr);
+            EXPECT_STREQ(room->view, r.view);
+            if (r.hotspot == 0) {
+                target = art.child(room->roomClass, "box", 1);
+            } else {
+                const rt::ChildDef* spot = art.child(room->roomClass, "m" + std::to_string(r.hotspot), 1);
+                ASSERT_NE(spot, nullptr);
+                target = art.child(spot->className, "box", 2);
+            }
         }
-        ASSERT_NE(target, nullptr) << "no box";
+        ASSERT_NE(target, nullptr) << "no target";
         EXPECT_EQ(target->className, r.targetClass);
         const rt::ClipDef& def = art.def(target->className);
         int frame = r.label ? def.frameOf(r.label) : r.frame;
@@ -159,7 +172,7 @@ TEST(ArtConsistency, ItemRuleTargets) {
         for (const char* f : r.needs) EXPECT_NE(MyVar::flag(f), nullptr) << f;
         if (r.completion) {
             effectHolds(r.completion->then);
-            EXPECT_NE(MyVar::flag(r.completion->sets), nullptr);
+            if (r.completion->sets) { EXPECT_NE(MyVar::flag(r.completion->sets), nullptr); }
             for (const char* f : r.completion->all) EXPECT_NE(MyVar::flag(f), nullptr) << f;
         }
     }
