@@ -225,6 +225,8 @@ TEST_F(MyVarTest, DefaultFolderFollowsTheUsersDataDirectory) {
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/home/player/.local/share/escape"));
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/home/player/.local/share/escape"));
+    ::unsetenv("HOME");  // no folder of the user's: the program chooses one, never the current folder
+    EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path());
     MyVar::setStoreFolder("/chosen");
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/chosen"));
 
