@@ -109,9 +109,25 @@ int main(int argc, char** argv) {
         }
     });
 
+    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
+    // A window needs a display that answers; otherwise the demo runs, saying why.
+    bool windowed = !headless && script.empty();
+    std::string noWindow;
+    if (windowed && !haveDisplay()) {
+        noWindow = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        windowed = false;
+    } else if (windowed && !platform::displayAnswers(noWindow)) {
+        const std::string x = envOr("DISPLAY", "");
+        noWindow = (x.empty() ? "WAYLAND_DISPLAY is '" + envOr("WAYLAND_DISPLAY", "") : "DISPLAY is '" + x) +
+                   "' but " + noWindow;
+        windowed = false;
+    }
+
+    // The demo plays a new game, which would delete the player's save: it plays in a temporary folder.
+    const bool demo = !windowed && !headless && script.empty();
     SaveFolder folder;
     try {
-        folder = chooseSaveFolder(saveDir, fresh);
+        folder = chooseSaveFolder(saveDir, fresh || demo);
     } catch (const std::exception& e) {
         std::cerr << "escape: " << e.what() << "\n";
         return 2;
@@ -130,19 +146,6 @@ int main(int argc, char** argv) {
             if (std::string(s) == "push") opts.support.push = false;
             if (std::string(s) == "rating") opts.support.rating = false;
         }
-    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
-    // A window needs a display that answers; otherwise the demo runs, saying why.
-    bool windowed = !headless && script.empty();
-    std::string noWindow;
-    if (windowed && !haveDisplay()) {
-        noWindow = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        windowed = false;
-    } else if (windowed && !platform::displayAnswers(noWindow)) {
-        const std::string x = envOr("DISPLAY", "");
-        noWindow = (x.empty() ? "WAYLAND_DISPLAY is '" + envOr("WAYLAND_DISPLAY", "") : "DISPLAY is '" + x) +
-                   "' but " + noWindow;
-        windowed = false;
-    }
     opts.openUrls = windowed;
 
     std::unique_ptr<Game> game;

@@ -2,18 +2,18 @@
 
 #include "state/my_var.h"
 
-SaveFolder chooseSaveFolder(const std::string& saveDirOption, bool fresh) {
+SaveFolder chooseSaveFolder(const std::string& saveDirOption, bool throwaway) {
     SaveFolder f;
     if (!saveDirOption.empty()) {
         f.path = saveDirOption;
         return f;
     }
     MyVar::setStoreFolder({});
-    if (!fresh) f.path = MyVar::storeFolder();
+    if (!throwaway) f.path = MyVar::storeFolder();
     if (f.path.empty()) {
         f.scratch.emplace("escape-save");
         f.path = f.scratch->path();
-        if (!fresh)
+        if (!throwaway)
             f.note = "neither XDG_DATA_HOME nor HOME names an absolute folder, so the game is not kept "
                      "after this run (use --save-dir DIR to keep it)";
     }

@@ -66,7 +66,8 @@ struct ProgramRun {
     std::string out;  // stdout and stderr
 };
 
-// Runs the program in `cwd` (when given) with env(1) arguments `env` before it ("-u NAME", "NAME=VALUE").
+// Runs the program in `cwd` (when given) with env(1) arguments `env` before it: "-u NAME" first, then
+// "NAME=VALUE", then perhaps a command that runs the program ("timeout 60").
 ProgramRun runProgram(const std::string& args, const std::string& env = "", const std::filesystem::path& cwd = {}) {
     std::string cmd = (cwd.empty() ? "" : "cd '" + cwd.string() + "' && ") + "env " + env + " " +
                       std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
@@ -177,19 +178,32 @@ TEST_F(GameTest, DefaultSaveFolderFollowsTheUsersDataFolder) {
     }
 }
 
-// A DISPLAY that no display answers: SDL would pick a driver that shows nothing, so the program runs
-// the headless demo and says why, instead of playing unseen for ever.
-TEST_F(GameTest, ADisplayThatDoesNotAnswerGivesTheDemo) {
-    for (const char* driver : {"-u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=dummy"}) {
-        SCOPED_TRACE(driver);
-        const auto demo = saveDir / "demo";
+// Without a display, or with a DISPLAY that no display answers (SDL would pick a driver that shows
+// nothing), the program runs the headless demo and says why, instead of playing unseen for ever. The
+// demo plays a new game in a folder of its own: the player's save game is left as it was.
+TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
+    const auto home = saveDir / "home", tmp = saveDir / "tmp", demo = saveDir / "demo";
+    const auto players = home / ".local/share/escape/9qe.json";
+    saveGameIn(players.parent_path());
+    const std::string before = readAll(players);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987", "DISPLAY is ':987' but no display answers"},
+        {"-u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy DISPLAY=:987", "DISPLAY is ':987' but no display answers"},
+    };
+    for (const auto& [env, why] : cases) {
+        SCOPED_TRACE(env);
         std::filesystem::remove_all(demo);
-        ProgramRun r = runProgram("--save-dir " + (saveDir / "s").string() + " --demo-dir " + demo.string(),
-                           "-u WAYLAND_DISPLAY " + std::string(driver) + " DISPLAY=:987 timeout 60");
+        std::filesystem::create_directories(tmp);
+        ProgramRun r = runProgram("--demo-dir " + demo.string(), "-u XDG_DATA_HOME " + std::string(env) + " HOME=" +
+                                                                     home.string() + " TMPDIR=" + tmp.string() +
+                                                                     " timeout 60");
         EXPECT_EQ(r.rc, 0) << r.out;
-        EXPECT_NE(r.out.find("DISPLAY is ':987' but no display answers"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
         EXPECT_NE(r.out.find((demo / "10-room-5.png").string()), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(demo / "10-room-5.png"));
+        EXPECT_TRUE(readAll(players) == before) << "the player's save game was changed";
+        EXPECT_TRUE(emptyFolder(tmp));
     }
 }
 
