@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and benchmarks need. Safe to run again.
+# Installs every Debian package the game, its tests and benchmarks need. Safe to run again; prints
+# nothing when all are there. apt's output goes to build/apt.log.
 set -euo pipefail
+. "$(dirname "$0")/steps.sh"
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool
 )
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "missing packages: ${missing[*]}; run this as root to install them" >&2; exit 1; }
+  sudo=(sudo)
 fi
+log="$root/build/apt.log"
+what="installing ${#missing[@]} packages"
+[ ${#missing[@]} -eq 1 ] && what="installing ${missing[0]}"
+step "$what" "$log" \
+  "${sudo[@]}" bash -c 'export DEBIAN_FRONTEND=noninteractive; apt-get update && apt-get install -y --no-install-recommends "$@"' apt "${missing[@]}"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game and runs it: in a window where a display exists, otherwise a short headless demo.
+# Builds the game and runs it with the arguments given: in a window where a display answers,
+# otherwise a short headless demo. The game runs in the caller's folder, so relative paths in the
+# arguments (--script FILE, --save-dir DIR, --demo-dir DIR) are read from there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target escape
-exec ./build/default/escape "$@"
+. "$(dirname "$0")/steps.sh"
+bash "$root/scripts/install-deps.sh"
+step "configuring" "$root/build/default/configure.log" cmake -S "$root" --preset default
+echo "building"
+cmake --build "$root/build/default" --target escape
+exec "$root/build/default/escape" "$@"

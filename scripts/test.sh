@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Pass "plain" or "sanitize" to run only one of them.
+# UndefinedBehaviorSanitizer, both with warnings as errors. Pass "plain" or "sanitize" to run only
+# one of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-presets=("${@:-default sanitize}")
-for p in ${presets[@]}; do
+. "$(dirname "$0")/steps.sh"
+[ $# -eq 0 ] && set -- plain sanitize
+for p in "$@"; do
+  case "$p" in
+    plain | default) p=default ;;
+    sanitize) ;;
+    *) echo "usage: scripts/test.sh [plain] [sanitize]" >&2; exit 2 ;;
+  esac
+done
+bash "$root/scripts/install-deps.sh"
+for p in "$@"; do
   [ "$p" = plain ] && p=default
-  echo "=== build and test: $p ==="
-  cmake --preset "$p" -DESCAPE_WERROR=ON >/dev/null
-  cmake --build --preset "$p"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset "$p"
+  step "configuring $p" "$root/build/$p/configure.log" cmake -S "$root" --preset "$p" -DESCAPE_WERROR=ON
+  echo "building $p"
+  cmake --build "$root/build/$p"
+  log="$root/build/$p/test.log"
+  echo "testing $p (log: ${log#"$root"/})"
+  if ! (cd "$root" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset "$p") >"$log" 2>&1; then
+    # Everything but the passing tests: the failures with their output, and the summary.
+    grep -vE '^ +Start +[0-9]+:|Test +#[0-9]+: .* Passed' "$log" >&2
+    exit 1
+  fi
+  grep -E 'tests passed' "$log"
 done

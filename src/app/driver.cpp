@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -16,14 +17,30 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
+// A finite number: times and stage coordinates.
 bool parseNumber(const std::string& s, double& out) {
     try {
         size_t used = 0;
         out = std::stod(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
+}
+
+// A whole number in int range, written as digits ("1.9", "1.0" and "1e3" are not): frames, item
+// ids, int flags and fields.
+bool parseWhole(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && !s.empty();
+}
+
+// The line without its `#` comment and the blanks before it (and without a trailing CR).
+std::string withoutComment(std::string line) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line.erase(line.find_last_not_of(" \t\r\n\v\f") + 1);
+    return line;
 }
 
 // The text after the first `n` words of a line.
@@ -64,15 +81,16 @@ bool parseLike(const rt::Value& like, const std::string& text, rt::Value& out) {
         out = text == "true";
         return true;
     }
-    if (std::holds_alternative<int>(like) || std::holds_alternative<double>(like)) {
+    if (std::holds_alternative<int>(like)) {
+        int i;
+        if (!parseWhole(text, i)) return false;
+        out = i;
+        return true;
+    }
+    if (std::holds_alternative<double>(like)) {
         double d;
         if (!parseNumber(text, d)) return false;
-        if (std::holds_alternative<int>(like)) {
-            if (std::floor(d) != d) return false;
-            out = static_cast<int>(d);
-        } else {
-            out = d;
-        }
+        out = d;
         return true;
     }
     if (std::holds_alternative<rt::IntList>(like)) {
@@ -80,9 +98,9 @@ bool parseLike(const rt::Value& like, const std::string& text, rt::Value& out) {
         if (!text.empty() && text != "-" && text != "none") {
             std::stringstream ss(text);
             for (std::string item; std::getline(ss, item, ',');) {
-                double d;
-                if (!parseNumber(item, d) || std::floor(d) != d) return false;
-                l.push_back(static_cast<int>(d));
+                int id;
+                if (!parseWhole(item, id)) return false;
+                l.push_back(id);
             }
         }
         out = l;
@@ -98,7 +116,7 @@ DriverResult Driver::run(std::istream& script) {
     int n = 0;
     while (std::getline(script, line)) {
         ++n;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = withoutComment(line);
         if (words(line).empty()) continue;
         std::string err = runLine(line);
         if (!err.empty()) {
@@ -107,9 +125,16 @@ DriverResult Driver::run(std::istream& script) {
             r.message = "line " + std::to_string(n) + ": " + err;
             return r;
         }
+        if (ended() && !r.ended) {
+            r.ended = true;
+            r.line = n;
+            endedAt_ = n;
+        }
     }
     return r;
 }
+
+bool Driver::ended() const { return game_.device().exitRequested(); }
 
 std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBeVisible) {
     rt::DisplayObject* o = rt::findPath(game_.shell().root(), path);
@@ -121,8 +146,14 @@ std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBe
     return "";
 }
 
-std::string Driver::runLine(const std::string& line) {
+std::string Driver::runLine(const std::string& text) {
+    const std::string line = withoutComment(text);
     auto w = words(line);
+    if (w.empty()) return "";
+    // Ending the application ends the run: nothing comes after the line that ended it.
+    if (ended())
+        return "the game has already ended" +
+               (endedAt_ ? " (line " + std::to_string(endedAt_) + " ended it)" : std::string());
     const std::string& cmd = w[0];
     rt::Runtime& rt = game_.runtime();
     auto number = [&](size_t k, double& out) -> bool { return k < w.size() && parseNumber(w[k], out); };
@@ -130,13 +161,17 @@ std::string Driver::runLine(const std::string& line) {
     if (cmd == "wait") {
         double ms;
         if (w.size() != 2 || !number(1, ms) || ms < 0) return "usage: wait MS";
-        rt.advance(ms);
+        rt.advanceUntil([&] { return ended(); }, ms);
         return "";
     }
     if (cmd == "idle") {
         if (w.size() != 1) return "usage: idle";
         bool settled = rt.advanceUntil(
-            [&] { return !game_.inputLocked() && rt.activeTweens() == 0 && rt.pendingTimeouts() == 0; }, 60000);
+            [&] {
+                return ended() ||
+                       (!game_.inputLocked() && rt.activeTweens() == 0 && rt.pendingTimeouts() == 0);
+            },
+            60000);
         return settled ? "" : "the game did not settle within 60 s";
     }
     if (cmd == "tap" || cmd == "down" || cmd == "up") {
@@ -261,9 +296,9 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
         rt::Clip* c = o->asClip();
         if (!c) return "'" + path + "' is not a clip";
         if (prop == "frame") {
-            double f;
-            if (!parseNumber(w[2], f)) return "usage: expect PATH.frame N";
-            if (c->currentFrame() != static_cast<int>(f))
+            int f;
+            if (!parseWhole(w[2], f)) return "usage: expect PATH.frame N (a whole number)";
+            if (c->currentFrame() != f)
                 return mismatch(path + ".frame", w[2], std::to_string(c->currentFrame()));
             return "";
         }

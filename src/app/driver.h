@@ -7,17 +7,21 @@
 
 struct DriverResult {
     bool ok = true;
-    int line = 0;         // the failing line
+    bool ended = false;   // a line ended the application (the exit dialog's button): the run stopped there
+    int line = 0;         // the failing line, or else the line that ended the application
     std::string message;  // "line N: ..." when it failed
 };
 
 class Driver {
 public:
     Driver(Game& game, std::string fontFile) : game_(game), font_(std::move(fontFile)) {}
-    // Runs the whole script; stops at the first line that fails.
+    // Runs the whole script; stops at the first line that fails. Once a line has ended the
+    // application, any further action is a failure of its line.
     DriverResult run(std::istream& script);
-    // Runs one line (already without its comment); returns "" or what went wrong.
+    // Runs one line (a comment or a blank line does nothing); returns "" or what went wrong.
     std::string runLine(const std::string& line);
+    // The application has ended (the game asked the device to exit).
+    bool ended() const;
 
 private:
     std::string expect(const std::vector<std::string>& w, const std::string& line);
@@ -25,6 +29,7 @@ private:
     std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
     Game& game_;
     std::string font_;
+    int endedAt_ = 0;  // the script line that ended the application
 };
 
 // "true", "7", "0.5", "61,50": a value as the driver and the state dump write it.

@@ -10,18 +10,13 @@
 
 #include "app/driver.h"
 #include "app/game.h"
+#include "app/save_folder.h"
 #include "app/state_dump.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
 #include "runtime/log.h"
 
 namespace {
-
-std::filesystem::path defaultSaveDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "escape";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/escape";
-    return "escape-data";
-}
 
 std::string envOr(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
@@ -37,8 +32,15 @@ bool haveDisplay() {
 // With no display: a short tour as screenshots: the splash, the title, a new game, the first room,
 // the bar with two items, an open close-up, and the other four rooms (the tour unlocks the first
 // room's door to get there).
-int runDemo(Game& game, const std::string& font, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
+int runDemo(Game& game, const std::string& font, const std::filesystem::path& demoDir, const std::string& why) {
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::absolute(demoDir, ec);
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "demo: cannot make the folder " << dir.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    std::cout << "escape: " << why << ", so this is the headless demo. Its screenshots:\n";
     Driver d(game, font);
     const std::pair<const char*, const char*> steps[] = {
         {"wait 1000", "01-splash.png"},
@@ -69,8 +71,7 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& di
         }
         std::cout << "  " << file << "\n";
     }
-    std::cout << "No display found, so this was a headless demo; the screenshots are listed above.\n"
-                 "Play in a window where a display exists (escape), or drive the game with a script:\n"
+    std::cout << "Play in a window where a display exists (escape), or drive the game with a script:\n"
                  "  escape --headless --script FILE    (commands: wait, idle, tap, drag, key back, background,\n"
                  "  foreground, offline, online, relaunch, expect, screenshot; see README.md)\n";
     return 0;
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
     cli.add_option("--unsupported", unsupported, "services the device lacks: ads,video,push,rating");
     cli.add_option("--art", artDir, "folder of the art files");
     cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots");
-    cli.add_flag("--fresh", fresh, "start with an empty save folder (for tests)");
+    cli.add_flag("--fresh", fresh,
+                 "start without a save game: deletes the save game's files in --save-dir, or plays in a "
+                 "temporary folder removed at exit");
     cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
     CLI11_PARSE(cli, argc, argv);
 
@@ -106,9 +109,35 @@ int main(int argc, char** argv) {
         }
     });
 
+    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
+    // A window needs a display that answers; otherwise the demo runs, saying why.
+    bool windowed = !headless && script.empty();
+    std::string noWindow;
+    if (windowed && !haveDisplay()) {
+        noWindow = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        windowed = false;
+    } else if (windowed && !platform::displayAnswers(noWindow)) {
+        const std::string x = envOr("DISPLAY", "");
+        noWindow = (x.empty() ? "WAYLAND_DISPLAY is '" + envOr("WAYLAND_DISPLAY", "") : "DISPLAY is '" + x) +
+                   "' but " + noWindow;
+        windowed = false;
+    }
+
+    // The demo plays a new game, which would delete the player's save: it plays in a temporary folder.
+    const bool demo = !windowed && !headless && script.empty();
+    SaveFolder folder;
+    try {
+        folder = chooseSaveFolder(saveDir, fresh || demo);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+        return 2;
+    }
+    if (!folder.note.empty()) std::cerr << "escape: " << folder.note << "\n";
+    if (fresh && !folder.scratch) removeSaveGame(folder.path);
+
     GameOptions opts;
     opts.artDir = artDir;
-    opts.saveDir = saveDir.empty() ? defaultSaveDir() : std::filesystem::path(saveDir);
+    opts.saveDir = folder.path;
     opts.phone = device == "phone";
     for (const char* s : {"ads", "video", "push", "rating"})
         if (unsupported.find(s) != std::string::npos) {
@@ -117,12 +146,6 @@ int main(int argc, char** argv) {
             if (std::string(s) == "push") opts.support.push = false;
             if (std::string(s) == "rating") opts.support.rating = false;
         }
-    if (fresh) {
-        std::error_code ec;
-        std::filesystem::remove_all(opts.saveDir, ec);
-    }
-    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
-    bool windowed = !headless && script.empty() && haveDisplay();
     opts.openUrls = windowed;
 
     std::unique_ptr<Game> game;
@@ -145,6 +168,8 @@ int main(int argc, char** argv) {
         if (!r.ok) {
             std::cerr << script << ": " << r.message << "\n";
             rc = 1;
+        } else if (r.ended) {
+            std::cout << script << ": line " << r.line << " ended the game\n";
         }
     } else if (windowed) {
         platform::WindowOptions wo;
@@ -166,7 +191,7 @@ int main(int argc, char** argv) {
     } else if (headless) {
         game->runtime().advance(1000);
     } else {
-        rc = runDemo(*game, font, demoDir);
+        rc = runDemo(*game, font, demoDir, noWindow);
     }
     if (dump) std::cout << dumpState(game->shell()) << "\n";
     return rc;

@@ -7,6 +7,22 @@
 
 namespace platform {
 
+bool displayAnswers(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("video did not start: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (const char* nowhere : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(name.c_str(), nowhere) == 0) {
+            why = "no display answers (SDL chose its '" + name + "' video driver, which shows nothing)";
+            return false;
+        }
+    return true;
+}
+
 DesktopWindow::DesktopWindow(rt::Runtime& rt, WindowOptions options) : rt_(rt), opts_(std::move(options)) {}
 
 DesktopWindow::~DesktopWindow() {

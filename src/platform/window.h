@@ -14,6 +14,11 @@ namespace platform {
 
 class StageRenderer;
 
+// Whether SDL's video reaches a display a person can see. When the display DISPLAY names does not
+// answer, SDL falls back to a driver that draws nowhere (offscreen, dummy, evdev): false then, and
+// `why` says which driver it chose or why video did not start.
+bool displayAnswers(std::string& why);
+
 struct WindowOptions {
     int width = 1280;
     int height = 768;

@@ -7,8 +7,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "runtime/log.h"
-
 namespace {
 
 constexpr const char* kStoreName = "9qe";
@@ -33,6 +31,7 @@ std::filesystem::path& folderSlot() {
 }
 
 // $XDG_DATA_HOME/escape, else $HOME/.local/share/escape; only absolute bases count, as XDG asks.
+// Empty when neither is set: there is no folder of the user's to keep the game in.
 std::filesystem::path defaultFolder() {
     auto absoluteEnv = [](const char* var) -> std::filesystem::path {
         const char* v = std::getenv(var);
@@ -42,8 +41,7 @@ std::filesystem::path defaultFolder() {
     };
     if (auto xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "escape";
     if (auto home = absoluteEnv("HOME"); !home.empty()) return home / ".local" / "share" / "escape";
-    rt::log(rt::LogLevel::Warn, "neither XDG_DATA_HOME nor HOME is set: the save game goes to ./escape");
-    return "escape";
+    return {};
 }
 
 const std::unordered_map<std::string_view, const MyVar::Member*>& byName() {

@@ -63,6 +63,7 @@ struct MyVar {
     static void setStoreFolder(std::filesystem::path folder);
     // Drops the open store, so the next so() reads it again from the device.
     static void closeStore();
-    // The folder so() opens the store in.
+    // The folder so() opens the store in; the default is empty when neither variable is set, and
+    // the caller then chooses a folder (the program never saves into the current folder).
     static std::filesystem::path storeFolder();
 };

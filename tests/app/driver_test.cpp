@@ -1,4 +1,8 @@
-// Driver scripts: line-numbered errors and the program's exit codes.
+// Driver scripts: line-numbered errors, the program's exit codes, its save folder and its choice
+// between a window and the demo.
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "game_fixture.h"
@@ -20,6 +24,16 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         {"expect flag gum_taken maybe\n", "line 1: 'maybe' is not a value for gum_taken"},
         {"wait soon\n", "line 1: usage: wait MS"},
         {"expect held 61\n", "line 1: expected held 61, got []"},
+        // Whole numbers only where a whole number is meant.
+        {"wait 17000\nexpect root.frame 2.9\n", "line 2: usage: expect PATH.frame N (a whole number)"},
+        {"wait 17000\nexpect root.frame 2.0\n", "line 2: usage: expect PATH.frame N (a whole number)"},
+        {"expect flag lastFrame 0.0\n", "line 1: '0.0' is not a value for lastFrame"},
+        {"expect held 61.0\n", "line 1: '61.0' is not a list of ids"},
+        {"wait nan\n", "line 1: usage: wait MS"},
+        // A comment ends the line, with the blanks before it.
+        {"wait 17000\nexpect text title_txt ESCAPE   # the title\nexpect root.frame 3 # no\n",
+         "line 3: expected root.frame 3, got 2"},
+        {"wait 17000\r\nexpect text title_txt ESCAPE\r\nexpect held 1\r\n", "line 3: expected held 1, got []"},
     };
     for (const auto& c : cases) {
         launch();
@@ -33,26 +47,182 @@ TEST_F(GameTest, HiddenObjectsCannotBeTapped) {
     EXPECT_EQ(failureOf("tap pauseBg\n"), "line 1: 'pauseBg' is hidden");
 }
 
-int runProgram(const std::string& args) {
-    std::string cmd = std::string(ESCAPE_BINARY) + " " + args + " >/dev/null 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+// The exit dialog's button ends the application, and with it the run.
+TEST_F(GameTest, EndingTheApplicationEndsTheScript) {
+    launch();
+    std::istringstream ends("wait 17000\ntap exit_dialog.okBtn\n# done\n\n");
+    DriverResult r = driver->run(ends);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.line, 2);
+
+    launch();
+    EXPECT_EQ(failureOf("wait 17000\ntap exit_dialog.okBtn\n\ntap play_btn\n"),
+              "line 4: the game has already ended (line 2 ended it)");
+}
+
+struct ProgramRun {
+    int rc;
+    std::string out;  // stdout and stderr
+};
+
+// Runs the program in `cwd` (when given) with env(1) arguments `env` before it: "-u NAME" first, then
+// "NAME=VALUE", then perhaps a command that runs the program ("timeout 60").
+ProgramRun runProgram(const std::string& args, const std::string& env = "", const std::filesystem::path& cwd = {}) {
+    std::string cmd = (cwd.empty() ? "" : "cd '" + cwd.string() + "' && ") + "env " + env + " " +
+                      std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
+    ProgramRun r{-1, ""};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int status = ::pclose(p);
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    return file.string();
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A record a player could continue, as an earlier run would have left it in `folder`.
+void saveGameIn(const std::filesystem::path& folder) {
+    rt::Store s(folder, "9qe");
+    s.set("lastFrame", 5);
+    ASSERT_TRUE(s.flush());
+}
+
+bool emptyFolder(const std::filesystem::path& folder) {
+    return std::filesystem::is_directory(folder) && std::filesystem::is_empty(folder);
+}
+
+const char* kContinueOffered = "wait 17000\nexpect loadbtn.frame 2\n";
+const char* kNoContinue = "wait 17000\nexpect loadbtn.frame 1\n";
+const char* kPlayAndLeave = "wait 17000\ntap play_btn\ntap next_btns\nbackground\n";
+
+// --fresh deletes the save game's own files and leaves the rest of the folder alone.
+TEST_F(GameTest, FreshDeletesOnlyTheSaveGame) {
+    const auto dir = saveDir / "chosen";
+    for (bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "--fresh" : "without --fresh");
+        saveGameIn(dir);
+        write(dir / "9qe.json.tmp", "{");
+        write(dir / "notes.txt", "mine");
+        write(dir / "sub" / "kept.txt", "mine too");
+        auto script = write(saveDir / "s.txt", fresh ? kNoContinue : kContinueOffered);
+        ProgramRun r = runProgram("--headless --script " + script + " --save-dir " + dir.string() + (fresh ? " --fresh" : ""));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_EQ(std::filesystem::exists(dir / "9qe.json"), !fresh);
+        EXPECT_EQ(std::filesystem::exists(dir / "9qe.json.tmp"), !fresh);
+        EXPECT_EQ(readAll(dir / "notes.txt"), "mine");
+        EXPECT_EQ(readAll(dir / "sub" / "kept.txt"), "mine too");
+    }
+}
+
+// Without --save-dir, --fresh plays in a temporary folder of its own: the player's save game is not
+// touched, saves within the run still continue, and the folder is gone at exit.
+TEST_F(GameTest, FreshWithoutASaveFolderLeavesThePlayersGameAlone) {
+    const auto home = saveDir / "home", tmp = saveDir / "tmp", players = home / ".local/share/escape";
+    saveGameIn(players);
+    std::filesystem::create_directories(tmp);
+    const std::string before = readAll(players / "9qe.json");
+    auto script = write(saveDir / "s.txt", std::string(kNoContinue) +
+                                               "tap play_btn\ntap next_btns\nbackground\nrelaunch\n" +
+                                               kContinueOffered);
+    ProgramRun r = runProgram("--headless --fresh --script " + script,
+                       "-u XDG_DATA_HOME HOME=" + home.string() + " TMPDIR=" + tmp.string());
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_TRUE(readAll(players / "9qe.json") == before) << "the player's save game was changed";
+    EXPECT_TRUE(emptyFolder(tmp)) << "the temporary save folder is removed at exit";
+}
+
+// The save folder: an absolute XDG_DATA_HOME, else HOME's; with neither the game runs but is not kept,
+// and nothing is written into the current folder.
+TEST_F(GameTest, DefaultSaveFolderFollowsTheUsersDataFolder) {
+    const auto home = saveDir / "home", xdg = saveDir / "xdg", cwd = saveDir / "cwd", tmp = saveDir / "tmp";
+    struct Case {
+        std::string env;
+        std::filesystem::path record;  // empty: kept nowhere
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME=" + xdg.string() + " HOME=" + home.string(), xdg / "escape/9qe.json"},
+        {"XDG_DATA_HOME=relative HOME=" + home.string(), home / ".local/share/escape/9qe.json"},
+        {"-u XDG_DATA_HOME HOME=" + home.string(), home / ".local/share/escape/9qe.json"},
+        {"-u XDG_DATA_HOME -u HOME", {}},
+        {"XDG_DATA_HOME=relative HOME=relative", {}},
+    };
+    auto script = write(saveDir / "s.txt", kPlayAndLeave);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env);
+        for (const auto& d : {home, xdg, cwd, tmp}) {
+            std::filesystem::remove_all(d);
+            std::filesystem::create_directories(d);
+        }
+        ProgramRun r = runProgram("--headless --script " + script, c.env + " TMPDIR=" + tmp.string(), cwd);
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_TRUE(emptyFolder(cwd)) << "nothing is saved into the current folder";
+        EXPECT_TRUE(emptyFolder(tmp));
+        if (c.record.empty()) {
+            EXPECT_TRUE(emptyFolder(home) && emptyFolder(xdg));
+            EXPECT_NE(r.out.find("the game is not kept"), std::string::npos) << r.out;
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(c.record));
+        }
+    }
+}
+
+// Without a display, or with a DISPLAY that no display answers (SDL would pick a driver that shows
+// nothing), the program runs the headless demo and says why, instead of playing unseen for ever. The
+// demo plays a new game in a folder of its own: the player's save game is left as it was.
+TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
+    const auto home = saveDir / "home", tmp = saveDir / "tmp", demo = saveDir / "demo";
+    const auto players = home / ".local/share/escape/9qe.json";
+    saveGameIn(players.parent_path());
+    const std::string before = readAll(players);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987", "DISPLAY is ':987' but no display answers"},
+        {"-u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy DISPLAY=:987", "DISPLAY is ':987' but no display answers"},
+    };
+    for (const auto& [env, why] : cases) {
+        SCOPED_TRACE(env);
+        std::filesystem::remove_all(demo);
+        std::filesystem::create_directories(tmp);
+        ProgramRun r = runProgram("--demo-dir " + demo.string(), "-u XDG_DATA_HOME " + std::string(env) + " HOME=" +
+                                                                     home.string() + " TMPDIR=" + tmp.string() +
+                                                                     " timeout 60");
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find((demo / "10-room-5.png").string()), std::string::npos) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(demo / "10-room-5.png"));
+        EXPECT_TRUE(readAll(players) == before) << "the player's save game was changed";
+        EXPECT_TRUE(emptyFolder(tmp));
+    }
 }
 
 TEST_F(GameTest, ProgramExitCodes) {
-    std::filesystem::create_directories(saveDir);
-    auto write = [&](const char* name, const char* text) {
-        std::ofstream(saveDir / name) << text;
-        return (saveDir / name).string();
+    const std::string save = " --save-dir " + (saveDir / "s").string();
+    const std::pair<const char*, int> scripts[] = {
+        {"wait 17000\nexpect root.label playpage\n", 0},
+        {"expect root.label main\n", 1},
+        {"wait 17000\ntap exit_dialog.okBtn\n# the end\n", 0},
+        {"wait 17000\ntap exit_dialog.okBtn\nwait 10\n", 1},
     };
-    std::string save = " --save-dir " + (saveDir / "s").string();
-    EXPECT_EQ(runProgram("--headless --script " + write("ok.txt", "wait 17000\nexpect root.label playpage\n") + save), 0);
-    EXPECT_EQ(runProgram("--headless --script " + write("bad.txt", "expect root.label main\n") + save), 1);
+    for (const auto& [text, rc] : scripts) {
+        auto script = write(saveDir / "script.txt", text);
+        EXPECT_EQ(runProgram("--headless --script " + script + save).rc, rc) << text;
+    }
     // A broken art folder stops the program with a message, not a crash.
     auto art = saveDir / "art";
-    std::filesystem::create_directories(art);
-    std::ofstream(art / "broken.json") << "{\"clips\": [{\"class\": \"Ads\", \"frames\": 0}]}";
-    EXPECT_EQ(runProgram("--headless --art " + art.string() + save), 2);
+    write(art / "broken.json", "{\"clips\": [{\"class\": \"Ads\", \"frames\": 0}]}");
+    EXPECT_EQ(runProgram("--headless --art " + art.string() + save).rc, 2);
 }
 
 }  // namespace

@@ -1,28 +1,28 @@
 #pragma once
 // A whole game, headless, with its own save folder, driven like a player through the driver.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/driver.h"
 #include "app/game.h"
+#include "app/temp_folder.h"
 #include "state/my_var.h"
 
 class GameTest : public ::testing::Test {
 protected:
+    // The save folder (not made yet) inside a temporary folder of the test's own, removed at the end.
     void SetUp() override {
-        saveDir = std::filesystem::temp_directory_path() /
-                  ("escape-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir);
+        temp.emplace("escape-test");
+        saveDir = temp->path() / "save";
     }
     void TearDown() override {
         driver.reset();
         game.reset();
-        std::filesystem::remove_all(saveDir);
+        temp.reset();
     }
     GameOptions options() {
         GameOptions o;
@@ -55,6 +55,7 @@ protected:
     bool recordOnDevice() const { return std::filesystem::exists(saveDir / "9qe.json"); }
     Ads& shell() { return game->shell(); }
 
+    std::optional<TempFolder> temp;
     std::filesystem::path saveDir;
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;

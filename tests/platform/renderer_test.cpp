@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/temp_folder.h"
 #include "platform/screenshot.h"
 #include "runtime/log.h"
 
@@ -238,8 +238,8 @@ TEST_F(StageDrawing, ScreenshotIsTheSameBytesEveryRun) {
     auto full = add("Full", 400, 50);
     full->alpha = 0.7f;
     full->filters.push_back(rt::GlowFilter{});
-    auto dir = std::filesystem::temp_directory_path() / ("escape-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    TempFolder temp("escape-shot");
+    const auto& dir = temp.path();
     std::string err;
     ASSERT_TRUE(platform::renderStageToPng(*runtime, kFont, (dir / "a.png").string(), err)) << err;
     ASSERT_TRUE(platform::renderStageToPng(*runtime, kFont, (dir / "b.png").string(), err)) << err;
@@ -261,7 +261,6 @@ TEST_F(StageDrawing, ScreenshotIsTheSameBytesEveryRun) {
     SDL_FreeSurface(png);
     EXPECT_EQ(r, 255);
     EXPECT_EQ(g, 0);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StageDrawing, ScreenshotToAnUnwritablePathFails) {

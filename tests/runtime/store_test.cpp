@@ -3,18 +3,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/temp_folder.h"
 #include "runtime/store.h"
 
 namespace {
 
-std::filesystem::path freshDir(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / ("escape-store-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    return d;
-}
+// A store folder not made yet, inside the test's own temporary folder.
+struct StoreFolder {
+    TempFolder temp{"escape-store"};
+    std::filesystem::path fresh() {
+        std::filesystem::remove_all(temp.path() / "store");
+        return temp.path() / "store";
+    }
+};
 
 TEST(Store, RoundTripKeepsEveryType) {
-    auto dir = freshDir("roundtrip");
+    StoreFolder folder;
+    auto dir = folder.fresh();
     {
         rt::Store s(dir, "9qe");
         EXPECT_EQ(s.size(), 0u);
@@ -37,8 +42,9 @@ TEST(Store, RoundTripKeepsEveryType) {
 
 TEST(Store, DamagedFilesReadAsEmpty) {
     const char* cases[] = {"", "{", "[1,2]", "{\"data\": 5}", "\x01\x02garbage"};
+    StoreFolder folder;
     for (const char* text : cases) {
-        auto dir = freshDir("damaged");
+        auto dir = folder.fresh();
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "9qe.json") << text;
         rt::Store s(dir, "9qe");
@@ -48,8 +54,9 @@ TEST(Store, DamagedFilesReadAsEmpty) {
 
 TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
     using Step = rt::Store::Step;
+    StoreFolder folder;
     for (Step failing : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
-        auto dir = freshDir("fault");
+        auto dir = folder.fresh();
         rt::Store s(dir, "9qe");
         s.set("lastFrame", 5);
         ASSERT_TRUE(s.flush());

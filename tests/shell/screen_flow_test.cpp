@@ -118,7 +118,8 @@ TEST_F(GameTest, ExitDialogEndsTheApplicationAndTheFrostLetsPressesThrough) {
     play(std::string(kPastSplash) + "tap exit_dialog.okBtn\n");
     EXPECT_TRUE(game->device().exitRequested());
     // The frost overlay lies over the whole title screen, yet the buttons under it still work.
-    play("tap play_btn\nexpect root.label instrcutionpage\n");
+    launch();
+    play(std::string(kPastSplash) + "tap play_btn\nexpect root.label instrcutionpage\n");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "app/temp_folder.h"
+
 namespace {
 
 using Group = MyVar::Group;
@@ -114,7 +116,8 @@ TEST_F(MyVarTest, ComposedFamilyNamesReachTheirFlags) {
 }
 
 TEST_F(MyVarTest, ResetClearsEveryMemberButKeepsTheStore) {
-    MyVar::setStoreFolder(std::filesystem::temp_directory_path() / ("escape-myvar-reset-" + std::to_string(::getpid())));
+    TempFolder temp("escape-myvar");
+    MyVar::setStoreFolder(temp.path());
     rt::Store* store = &MyVar::so();
     for (const auto& m : MyVar::members()) {
         rt::Value v = m.kind == Kind::Bool ? rt::Value(true) : m.kind == Kind::Int ? rt::Value(7) : rt::Value(2.5);
@@ -183,8 +186,8 @@ TEST_F(MyVarTest, OnlyTheUiFlagsAreLeftOutOfTheSave) {
 }
 
 TEST_F(MyVarTest, StoreOpensInItsFolderAndRereadsAfterClose) {
-    auto dir = std::filesystem::temp_directory_path() / ("escape-myvar-store-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    TempFolder temp("escape-myvar");
+    auto dir = temp.path() / "store";
     MyVar::setStoreFolder(dir);
     rt::Store& store = MyVar::so();
     EXPECT_EQ(store.file(), dir / "9qe.json");
@@ -202,7 +205,7 @@ TEST_F(MyVarTest, StoreOpensInItsFolderAndRereadsAfterClose) {
     MyVar::setStoreFolder(other);
     EXPECT_EQ(MyVar::so().file(), other / "9qe.json");
     EXPECT_EQ(MyVar::so().size(), 0u);
-    std::filesystem::remove_all(dir);
+    MyVar::closeStore();
 }
 
 TEST_F(MyVarTest, DefaultFolderFollowsTheUsersDataDirectory) {
@@ -225,6 +228,8 @@ TEST_F(MyVarTest, DefaultFolderFollowsTheUsersDataDirectory) {
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/home/player/.local/share/escape"));
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/home/player/.local/share/escape"));
+    ::unsetenv("HOME");  // no folder of the user's: the program chooses one, never the current folder
+    EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path());
     MyVar::setStoreFolder("/chosen");
     EXPECT_EQ(MyVar::storeFolder(), std::filesystem::path("/chosen"));
 
