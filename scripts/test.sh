@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, both with warnings as errors. Pass "plain" or "sanitize" to run only
-# one of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
+# Builds and runs every test three times: a plain build, one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and one with clang (the Android toolchain's compiler), all with warnings
+# as errors. Pass "plain", "sanitize" or "clang" to run only some of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
-[ $# -eq 0 ] && set -- plain sanitize
+[ $# -eq 0 ] && set -- plain sanitize clang
 for p in "$@"; do
   case "$p" in
     plain | default) p=default ;;
-    sanitize) ;;
-    *) echo "usage: scripts/test.sh [plain] [sanitize]" >&2; exit 2 ;;
+    sanitize | clang) ;;
+    *) echo "usage: scripts/test.sh [plain] [sanitize] [clang]" >&2; exit 2 ;;
   esac
 done
 bash "$root/scripts/install-deps.sh"

@@ -87,7 +87,7 @@ void PagePuzzles::registerMobileEnd() {
         screen->y = 60;
         page.addChild(screen);
     };
-    rt_.addScript(kMobilePage, kMobileReady, [this, showScreen](rt::Clip& page) {
+    rt_.addScript(kMobilePage, kMobileReady, [showScreen](rt::Clip& page) {
         page.stop();
         showScreen(page);
         rt::DisplayObject* mm = page.child("mm");
