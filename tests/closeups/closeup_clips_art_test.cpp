@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "closeups/closeup_clips.h"
 #include "inventory/item_rules.h"
+#include "inventory/panel.h"
+#include "puzzles/page_puzzles.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -43,6 +46,8 @@ void expectItem(Art& art, const rt::ClipDef& d, const Item& item, int frame) {
     expectFlag(item.taken);
     EXPECT_GE(item.id, 1);
     EXPECT_LE(item.id, 67);
+    EXPECT_GE(item.removes, 0);
+    EXPECT_LE(item.removes, 67);
 }
 
 // A step's frames run forward inside the clip; its trigger is on its waiting frame.
@@ -56,7 +61,23 @@ void expectStep(Art& art, const rt::ClipDef& d, const Step& s) {
         EXPECT_GT(s.release, s.lock);
         EXPECT_LT(s.release, s.end) << "the lock is freed before the step ends";
     }
-    EXPECT_TRUE(art.childOn(d, s.by == By::Press ? "cc" : "hit", s.wait)) << "trigger on frame " << s.wait;
+    if (s.by == By::Press) {
+        EXPECT_TRUE(art.childOn(d, s.press, s.wait)) << s.press << " on frame " << s.wait;
+    } else {
+        EXPECT_TRUE(art.childOn(d, "hit", s.wait) || art.childOn(d, "ss", s.wait)) << "drop zone on frame " << s.wait;
+    }
+    if (s.also) expectFlag(s.also);
+    for (const auto& m : s.marks) {
+        EXPECT_TRUE(art.childOn(d, m.child, s.wait)) << m.child;
+        expectFlag(m.flag);
+    }
+}
+
+// The chained clips of the examine pages: close-up page clips and the page puzzles.
+std::vector<ChainedClip> chainedPageClips() {
+    std::vector<ChainedClip> all = pageClips();
+    for (const auto& c : puzzles::chainedPages()) all.push_back(c);
+    return all;
 }
 
 TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
@@ -114,6 +135,30 @@ TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
         std::string last = art.labelAt(*d, c.steps.back().end);
         EXPECT_TRUE(last == "a3" || last == "a5") << last;
     }
+    for (const auto& c : chainedPageClips()) {
+        SCOPED_TRACE(c.cls);
+        const rt::ClipDef* d = art.def(c.cls);
+        ASSERT_NE(d, nullptr);
+        ASSERT_FALSE(c.steps.empty());
+        EXPECT_EQ(c.steps.front().wait, 1);
+        for (size_t k = 0; k < c.steps.size(); ++k) {
+            expectStep(art, *d, c.steps[k]);
+            if (k + 1 < c.steps.size()) {
+                EXPECT_EQ(c.steps[k].end, c.steps[k + 1].wait);
+            }
+        }
+        expectItem(art, *d, c.item, c.steps.back().end);
+    }
+    for (const auto& c : puzzles::clueClips()) {
+        SCOPED_TRACE(c.cls);
+        const rt::ClipDef* d = art.def(c.cls);
+        ASSERT_NE(d, nullptr);
+        expectFlag(c.flag);
+        EXPECT_TRUE(art.childOn(*d, "cc", 1));
+        EXPECT_LT(c.lock, c.release);
+        EXPECT_LT(c.release, c.stopAt);
+        EXPECT_EQ(c.stopAt, d->frames);
+    }
     for (const auto& m : seenMarkers()) {
         SCOPED_TRACE(m.cls);
         expectFlag(m.flag);
@@ -150,28 +195,90 @@ TEST(CloseupClipsArt, RulesStartTheirStepsWhereTheTemplatesTakeTheLock) {
     Art art;
     std::map<std::string, std::map<std::string, Step>> steps;  // class -> flag -> step
     for (const auto& t : targetClips()) steps[t.cls][t.hit] = {1, t.hit, By::Rule, 2, t.release, t.opened};
-    for (const auto& c : chainedClips())
-        for (const auto& s : c.steps) steps[c.cls][s.flag] = s;
+    auto add = [&](const ChainedClip& c) {
+        for (const auto& s : c.steps) {
+            steps[c.cls][s.flag] = s;
+            if (s.also) steps[c.cls][s.also] = s;
+        }
+    };
+    for (const auto& c : chainedClips()) add(c);
+    for (const auto& c : chainedPageClips()) add(c);
+    // Rules whose targets are driven by code of their own: the wheel mount, the set pages and the
+    // lens on the clue page.
+    const std::set<int> ownCode = {5, 35, 36, 37, 38, 39, 40, 41, 45};
     int checked = 0;
     for (const auto& r : inventory::itemRules()) {
+        if (ownCode.count(r.num)) continue;
+        SCOPED_TRACE("rule " + std::to_string(r.num));
         auto cls = steps.find(r.targetClass);
-        if (cls == steps.end()) continue;
+        ASSERT_NE(cls, steps.end()) << r.targetClass << " is driven by no step";
         const bool completes = r.completion.has_value();
-        const char* flag = completes ? r.completion->sets : r.sets;
+        const char* flag = completes && r.completion->sets ? r.completion->sets : r.sets;
         const inventory::Effect& e = completes ? r.completion->then : r.effect;
-        SCOPED_TRACE("rule " + std::to_string(r.num) + " " + flag);
         auto step = cls->second.find(flag);
         ASSERT_NE(step, cls->second.end()) << "no step of " << r.targetClass << " is done by " << flag;
         EXPECT_EQ(step->second.by, By::Rule);
-        ASSERT_EQ(e.kind, inventory::Effect::Kind::PlayFrom);
         int from = e.label ? art.def(r.targetClass)->frameOf(e.label) : e.frame;
-        EXPECT_EQ(from, step->second.lock ? step->second.lock : step->second.end);
+        if (e.kind == inventory::Effect::Kind::Show) {
+            EXPECT_EQ(from, step->second.end) << "a rule that shows a frame shows the step's end";
+        } else {
+            ASSERT_EQ(e.kind, inventory::Effect::Kind::PlayFrom);
+            EXPECT_EQ(from, step->second.lock ? step->second.lock : step->second.end);
+        }
         // The rule tests the state where the step waits.
         int state = r.label ? art.def(r.targetClass)->frameOf(r.label) : r.frame;
         EXPECT_EQ(state, step->second.wait);
         ++checked;
     }
-    EXPECT_EQ(checked, 26) << "every room rule but the wheel's";
+    EXPECT_EQ(checked, 40) << "every rule but those driven by code of their own";
+}
+
+// Every page an item opens is a frame of the panel holding its clips; every page clip stands on
+// the page the documents give it.
+TEST(CloseupClipsArt, PanelPagesHoldTheirClips) {
+    Art art;
+    const rt::ClipDef* panel = art.def("ExaminePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->frames, 21);
+    EXPECT_TRUE(art.childOn(*panel, "btn", 1));
+    auto pageOf = [&](const std::string& cls) {
+        for (const auto& c : panel->children)
+            if (c.className == cls)
+                for (int f = 2; f <= panel->frames; ++f)
+                    if (c.spans(f)) return f;
+        return 0;
+    };
+    for (const auto& row : inventory::pageTable()) {
+        SCOPED_TRACE("page " + std::to_string(row.page));
+        EXPECT_GE(row.page, 2);
+        EXPECT_LE(row.page, 17);
+        for (int id : row.items) {
+            EXPECT_GE(id, 1);
+            EXPECT_LE(id, 67);
+        }
+        for (const char* f : row.noneOf) expectFlag(f);
+        if (row.needs) expectFlag(row.needs);
+        EXPECT_TRUE(art.childOn(*panel, "title" + std::to_string(row.page), row.page)) << "a title says what it is";
+    }
+    // The rules' targets are the pages' active clips.
+    for (const auto& r : inventory::itemRules()) {
+        if (!r.onPanel()) continue;
+        SCOPED_TRACE("rule " + std::to_string(r.num));
+        EXPECT_EQ(pageOf(r.targetClass), r.hotspot);
+        EXPECT_TRUE(art.childOn(*panel, inventory::Panel::activeClipOf(r.hotspot), r.hotspot));
+    }
+    const std::map<std::string, int> pages = {
+        {"okhy12wSymbol34_153", 2}, {"okhy12wSymbol37_161", 5}, {"okhy12wSymbol39_166", 7}, {"okhy12wSymbol47_202", 15},
+        {"okhy12wSymbol41copy_181", 9}, {"okhy12wSymbol41copy3_179", 9}, {"okhy12wSymbol41copy4_177", 9},
+        {"Symbol239_191", 12},
+    };
+    for (const auto& [cls, page] : pages) EXPECT_EQ(pageOf(cls), page) << cls;
+    for (const auto& c : chainedPageClips()) EXPECT_GE(pageOf(c.cls), 2) << c.cls << " is on no page";
+    for (const auto& set : inventory::itemSets()) {
+        expectFlag(set.given);
+        for (int n = 1; n <= set.pieces; ++n) expectFlag((set.piece + std::to_string(n) + "_hit").c_str());
+    }
+    EXPECT_NE(art.def("Symbol4copy4_213"), nullptr) << "the mobile phone's screen";
 }
 
 }  // namespace
