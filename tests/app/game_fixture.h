@@ -12,6 +12,9 @@
 #include "app/temp_folder.h"
 #include "state/my_var.h"
 
+// Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second.
+inline constexpr const char* kPastSplash = "wait 17000\n";
+
 class GameTest : public ::testing::Test {
 protected:
     // The save folder (not made yet) inside a temporary folder of the test's own, removed at the end.
@@ -52,6 +55,15 @@ protected:
         for (const auto& [k, v] : data) s.set(k, v);
         ASSERT_TRUE(s.flush());
     }
+    // Continues a game saved in room view `view` with these items held and these flags set.
+    void continueGame(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}) {
+        more["lastFrame"] = view;
+        more["array"] = held;
+        more["timeCnt"] = 300.0;
+        writeRecord(more);
+        launch();
+        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
+    }
     bool recordOnDevice() const { return std::filesystem::exists(saveDir / "9qe.json"); }
     Ads& shell() { return game->shell(); }
 
@@ -61,5 +73,4 @@ protected:
     std::unique_ptr<Driver> driver;
 };
 
-// Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second.
-inline constexpr const char* kPastSplash = "wait 17000\n";
+

@@ -119,7 +119,9 @@ TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
             expectFlag(m.flag);
         }
     }
-    for (const auto& c : chainedClips()) {
+    // The steps of a chained clip follow on from each other, and its last one ends on the pick-up;
+    // a close-up's ends on "a3" or "a5".
+    auto chained = [&](const ChainedClip& c, bool closeUp) {
         SCOPED_TRACE(c.cls);
         const rt::ClipDef* d = art.def(c.cls);
         ASSERT_NE(d, nullptr);
@@ -132,23 +134,12 @@ TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
             }
         }
         expectItem(art, *d, c.item, c.steps.back().end);
+        if (!closeUp) return;
         std::string last = art.labelAt(*d, c.steps.back().end);
         EXPECT_TRUE(last == "a3" || last == "a5") << last;
-    }
-    for (const auto& c : chainedPageClips()) {
-        SCOPED_TRACE(c.cls);
-        const rt::ClipDef* d = art.def(c.cls);
-        ASSERT_NE(d, nullptr);
-        ASSERT_FALSE(c.steps.empty());
-        EXPECT_EQ(c.steps.front().wait, 1);
-        for (size_t k = 0; k < c.steps.size(); ++k) {
-            expectStep(art, *d, c.steps[k]);
-            if (k + 1 < c.steps.size()) {
-                EXPECT_EQ(c.steps[k].end, c.steps[k + 1].wait);
-            }
-        }
-        expectItem(art, *d, c.item, c.steps.back().end);
-    }
+    };
+    for (const auto& c : chainedClips()) chained(c, true);
+    for (const auto& c : chainedPageClips()) chained(c, false);
     for (const auto& c : puzzles::clueClips()) {
         SCOPED_TRACE(c.cls);
         const rt::ClipDef* d = art.def(c.cls);

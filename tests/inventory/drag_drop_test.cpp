@@ -5,22 +5,13 @@
 namespace {
 
 struct ItemDrag : GameTest {
-    // Continues a game saved in a room view with these items held and these flags set.
-    void continueWith(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}) {
-        more["lastFrame"] = view;
-        more["array"] = held;
-        more["timeCnt"] = 300.0;
-        writeRecord(more);
-        launch();
-        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
-    }
     rt::DisplayObject* at(const std::string& path) { return rt::findPath(shell().root(), path); }
     rt::Point centre(const std::string& path) { return at(path)->stageBounds().centre(); }
     rt::Clip& picture() { return *shell().clip("called"); }
 };
 
 TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
-    continueWith(4, {14, 8});
+    continueGame(4, {14, 8});
     auto& rt = game->runtime();
     play("drag pannals.content.md14 450 300\n");
     EXPECT_EQ(picture().alpha, 0) << "the picture disappears at once";
@@ -35,7 +26,7 @@ TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
 }
 
 TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
-    continueWith(8, {27, 26, 8}, {{"TopCount", 3}, {"HitClip", true}});
+    continueGame(8, {27, 26, 8}, {{"TopCount", 3}, {"HitClip", true}});
     auto& rt = game->runtime();
     // A flower placed on its stand is spent with no animation: input is free at once, the drop guard
     // stays set for 100 ms.
@@ -56,7 +47,7 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
 
 // The return holds the input lock: a press while the dropped item flies back starts nothing.
 TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
-    continueWith(4, {14, 8});
+    continueGame(4, {14, 8});
     auto& rt = game->runtime();
     play("drag pannals.content.md14 450 300\n");
     rt.advance(50);
@@ -71,7 +62,7 @@ TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
 }
 
 TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
-    continueWith(4, {61, 37, 8}, {{"TopCount", 7}, {"HitClip", true}});
+    continueGame(4, {61, 37, 8}, {{"TopCount", 7}, {"HitClip", true}});
     play("expect dor1.dor.m7.frame 2\ndrag pannals.content.md37 dor1.dor.m7.box.hit\n"
          "expect flag spanner_hit true\nexpect held 61,8\n");
     EXPECT_GE(rt::findPath(shell().root(), "dor1.dor.m7.box")->asClip()->currentFrame(), 2);
@@ -100,14 +91,14 @@ TEST_F(ItemDrag, RoomRulesHoldOnlyInTheirPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saveDir);
-        continueWith(4, {62, 37, 14}, c.record);
+        continueGame(4, {62, 37, 14}, c.record);
         play(std::string(c.script) + "wait 200\n");
         EXPECT_FALSE(shell().drag().coomonboo);
     }
 }
 
 TEST_F(ItemDrag, ThreeFlowersOpenTheStandOnlyWithTheThird) {
-    continueWith(8, {27, 26, 30}, {{"TopCount", 3}, {"HitClip", true}});
+    continueGame(8, {27, 26, 30}, {{"TopCount", 3}, {"HitClip", true}});
     const char* box = "dor5.dor.m3.box";
     play(std::string("drag pannals.content.md27 ") + box + ".hit\nwait 200\n"
          "expect flag flower3_hit true\nexpect " + box + ".d3.visible true\nexpect " + box + ".frame 1\n"
@@ -122,7 +113,7 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
     for (double count : {2.0, 1.0}) {
         SCOPED_TRACE(count);
         std::filesystem::remove_all(saveDir);
-        continueWith(4, {9}, {{"RoundCount", count}});
+        continueGame(4, {9}, {{"RoundCount", count}});
         auto& rt = game->runtime();
         rt.pointerDown(centre("pannals.content.md9"));
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count) - 1) + "\n");
@@ -154,7 +145,7 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saveDir);
-        continueWith(4, c.held, {{"RoundCount", c.batteries}});
+        continueGame(4, c.held, {{"RoundCount", c.batteries}});
         auto& rt = game->runtime();
         rt.pointerDown(centre(std::string("pannals.content.") + c.icon));
         rt.pointerMove({450, 300});
@@ -166,7 +157,7 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
     }
     // The last battery saved mid-drag, then the other one found: one icon, two units.
     std::filesystem::remove_all(saveDir);
-    continueWith(5, {9}, {{"RoundCount", 1.0}, {"battery2_taken", true}, {"nope_hit", true}, {"TopCount", 5},
+    continueGame(5, {9}, {{"RoundCount", 1.0}, {"battery2_taken", true}, {"nope_hit", true}, {"TopCount", 5},
                           {"HitClip", true}});
     game->runtime().pointerDown(centre("pannals.content.md9"));
     play(std::string("background\nrelaunch\n") + kPastSplash +
@@ -176,7 +167,7 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
 
 // A further battery flies to the middle at three times the size; the icon keeps its slot.
 TEST_F(ItemDrag, CountUpFlightGrowsToThreeTimesAndLeavesTheIconInPlace) {
-    continueWith(4, {9, 61}, {{"RoundCount", 1.0}});
+    continueGame(4, {9, 61}, {{"RoundCount", 1.0}});
     auto& rt = game->runtime();
     float slotY = shell().bar().icon(9)->y;
     MyVar::RoundCount = 2;

@@ -5,21 +5,12 @@
 namespace {
 
 struct Panel : GameTest {
-    // Continues a game saved in room view "main" with these items held and these flags set.
-    void continueWith(rt::IntList held, std::map<std::string, rt::Value> more = {}, int view = 4) {
-        more["lastFrame"] = view;
-        more["array"] = held;
-        more["timeCnt"] = 300.0;
-        writeRecord(more);
-        launch();
-        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
-    }
     rt::DisplayObject* at(const std::string& path) { return rt::findPath(shell().root(), path); }
     int page() { return shell().clip("panel")->currentFrame(); }
 };
 
 TEST_F(Panel, SmileyPageOpensFromACoinUntilAPieceIsPlacedThenTheSetIconTakesOver) {
-    continueWith({23, 44, 8});
+    continueGame(4, {23, 44, 8});
     // The first coin opens the page; the icon stays and nothing is dragged.
     play("tap pannals.content.md23\nexpect field DragClip true\nexpect panel.frame 9\n");
     EXPECT_TRUE(shell().bar().icon(23)->visible);
@@ -44,7 +35,7 @@ TEST_F(Panel, SmileyPageOpensFromACoinUntilAPieceIsPlacedThenTheSetIconTakesOver
 }
 
 TEST_F(Panel, ClosingTheSmileyPageWithNoPieceGivesNothing) {
-    continueWith({23});
+    continueGame(4, {23});
     play("tap pannals.content.md23\nexpect panel.frame 9\ntap panel.btn\nidle\nexpect flag smil44_hit false\n"
          "expect held 23\n");
 }
@@ -76,20 +67,20 @@ TEST_F(Panel, WhileAPageIsOpenOtherItemsAreDragged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saveDir);
-        continueWith(c.held, c.flags);
+        continueGame(4, c.held, c.flags);
         play(c.script);
     }
 }
 
 TEST_F(Panel, PageClipsSwapTheExaminedItemAndRebuildFromTheFlags) {
     // The lighter: its cover once tapped, the page opens straight at the open lighter.
-    continueWith({46, 8}, {{"click20", true}});
+    continueGame(4, {46, 8}, {{"click20", true}});
     play("tap pannals.content.md46\nexpect panel.frame 5\nexpect panel.p5.label a3\nexpect panel.p5.lighter1.visible true\n"
          "tap panel.p5.lighter1\nidle\nexpect held 52,8\nexpect flag lighter1_taken true\n");
     EXPECT_EQ(shell().bar().icon(46)->x, 1500) << "the examined item leaves the bar";
     // The candle keeps its place once the lighter was used on it, and its page opens at its end.
     std::filesystem::remove_all(saveDir);
-    continueWith({49, 52});
+    continueGame(4, {49, 52});
     play("tap pannals.content.md49\ndrag pannals.content.md52 panel.box.hit\nidle\nwait 100\n"
          "expect flag lighter_hit true\nexpect panel.box.label a3\nexpect held 49\ntap panel.btn\n"
          "tap pannals.content.md49\nexpect panel.box.label a3\n");
@@ -97,7 +88,7 @@ TEST_F(Panel, PageClipsSwapTheExaminedItemAndRebuildFromTheFlags) {
 
 // The remote page: two taps, two batteries, the button, and the working remote in place of the old.
 TEST_F(Panel, RemotePageTakesBothBatteriesAndGivesTheWorkingRemote) {
-    continueWith({20, 9}, {{"RoundCount", 2.0}});
+    continueGame(4, {20, 9}, {{"RoundCount", 2.0}});
     play("tap pannals.content.md20\nexpect panel.frame 8\ntap panel.box.cc\nexpect panel.box.frame 2\n"
          "tap panel.box.cc1\nidle\nwait 50\nexpect panel.box.label a3\n"
          // The battery's icon comes back while the battery still goes in.
@@ -130,7 +121,7 @@ TEST_F(Panel, RemotePageSavedMidAnimationShowsTheStateReached) {
         std::filesystem::remove_all(saveDir);
         auto flags = c.flags;
         flags["RoundCount"] = 2.0;
-        continueWith({20, 9}, flags);
+        continueGame(4, {20, 9}, flags);
         play(std::string("tap pannals.content.md20\n") + c.press + "wait 150\n");
         ASSERT_NE(shell().clip("panel")->child("box")->asClip()->currentLabel(), c.label) << "still animating";
         play(std::string("background\nrelaunch\n") + kPastSplash + "tap loadbtn\nidle\ntap pannals.content.md20\n"
@@ -141,7 +132,7 @@ TEST_F(Panel, RemotePageSavedMidAnimationShowsTheStateReached) {
 
 // The stick page: the magnet only after its use in f2, the rope only after the magnet.
 TEST_F(Panel, StickPageTakesTheMagnetThenTheRope) {
-    continueWith({33, 47, 4}, {{"stick_hit", true}});
+    continueGame(4, {33, 47, 4}, {{"stick_hit", true}});
     play("tap pannals.content.md33\nexpect panel.frame 11\n"
          "drag pannals.content.md4 panel.dor11.ss\nidle\nexpect flag magnet_hit false\n"
          "drag pannals.content.md47 panel.dor11.ss\nidle\nexpect flag rope_hit false\nexpect held 33,47,4\n"
@@ -155,7 +146,7 @@ TEST_F(Panel, StickPageTakesTheMagnetThenTheRope) {
 // The clue page: the lens does nothing on the covered clue; on the uncovered one it plays, sets
 // click29 and comes back to the bar, and can be dropped again.
 TEST_F(Panel, CluePageReadsTheClueThroughTheLensAndGivesTheLensBack) {
-    continueWith({41, 5});
+    continueGame(4, {41, 5});
     // Where the drop zone shows once the clue is uncovered.
     play("tap pannals.content.md41\nexpect panel.frame 10\ndrag pannals.content.md5 555 315\nidle\n"
          "expect flag click29 false\nexpect panel.dor10.frame 1\n"
@@ -169,7 +160,7 @@ TEST_F(Panel, CluePageReadsTheClueThroughTheLensAndGivesTheLensBack) {
 // The mobile page: the back, both parts in either order, the switch, the sheet, the button, and the
 // screen that then shows its code.
 TEST_F(Panel, MobilePageRunsToItsScreen) {
-    continueWith({40, 19, 11, 42});
+    continueGame(4, {40, 19, 11, 42});
     play("tap pannals.content.md40\nexpect panel.frame 16\ntap panel.dor16.cc1\nidle\nwait 50\n"
          "expect panel.dor16.label a3\n"
          "drag pannals.content.md19 panel.dor16.hit\nidle\nexpect flag power_hit true\nexpect panel.dor16.power.visible true\n"
@@ -185,7 +176,7 @@ TEST_F(Panel, MobilePageRunsToItsScreen) {
 
 // The clue covers of the smiley page start covered on every showing; their flags stay set.
 TEST_F(Panel, ClueCoversStartCoveredEveryTime) {
-    continueWith({55}, {{"smil44_hit", true}});
+    continueGame(4, {55}, {{"smil44_hit", true}});
     play("tap pannals.content.md55\nexpect panel.frame 9\ntap panel.clue2.cc\nidle\nwait 100\nexpect flag hint2 true\n"
          "expect panel.clue2.frame 7\ntap panel.btn\ntap pannals.content.md55\nexpect panel.clue2.frame 1\n"
          "expect flag hint2 true\n");
