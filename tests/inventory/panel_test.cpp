@@ -174,6 +174,13 @@ TEST_F(Panel, MobilePageRunsToItsScreen) {
     play("tap panel.btn\ntap pannals.content.md40\nexpect panel.dor16.label a5\nexpect panel.dor16.screen.visible true\n");
 }
 
+// The chain's page shows the flood board's goal: seeing it is what the board waits for.
+TEST_F(Panel, ChainPageShowsTheBoardsGoal) {
+    continueGame(4, {31});
+    play("expect flag click31 false\ntap pannals.content.md31\nexpect panel.frame 12\nexpect panel.goal.visible true\n"
+         "expect flag click31 true\ntap panel.btn\nexpect held 31\n");
+}
+
 // The clue covers of the smiley page start covered on every showing; their flags stay set.
 TEST_F(Panel, ClueCoversStartCoveredEveryTime) {
     continueGame(4, {55}, {{"smil44_hit", true}});
