@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/renderer.h"
 #include "runtime/log.h"
@@ -43,11 +44,31 @@ bool DesktopWindow::open(std::string& error) {
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, opts_.width), std::max(1, opts_.height), SDL_WINDOW_RESIZABLE);
+    // The stage's shape at the largest size the display's usable area holds, unless a size is given.
+    WindowPlace place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                      opts_.width, opts_.height};
+    if (opts_.width <= 0 || opts_.height <= 0) {
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0)
+            area = {0, 0, WindowOptions::kMinWidth, WindowOptions::kMinHeight};
+        place = fitStage(area.x, area.y, area.w, area.h);
+    }
+    window_ = SDL_CreateWindow(opts_.title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
+    }
+    SDL_SetWindowMinimumSize(window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
+    // With a window manager the title bar and frame take room too: fit again without them.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if ((opts_.width <= 0 || opts_.height <= 0) && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        top + bottom + left + right > 0) {
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) == 0) {
+            place = fitStage(area.x, area.y, area.w, area.h, left + right, top + bottom);
+            SDL_SetWindowSize(window_, place.w, place.h);
+            SDL_SetWindowPosition(window_, place.x + left, place.y + top);
+        }
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -61,10 +82,21 @@ bool DesktopWindow::open(std::string& error) {
     return true;
 }
 
+WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW, int borderH) {
+    const int sw = static_cast<int>(rt::Runtime::kStageWidth), sh = static_cast<int>(rt::Runtime::kStageHeight);
+    const int g = std::gcd(sw, sh);  // 5:3 in whole pixels: multiples of (5, 3)
+    const int fw = std::max(0, areaW - borderW), fh = std::max(0, areaH - borderH);
+    const int k = std::max(std::min(fw / (sw / g), fh / (sh / g)), WindowOptions::kMinWidth / (sw / g));
+    const int w = k * (sw / g), h = k * (sh / g);
+    return {areaX + std::max(0, (areaW - borderW - w) / 2), areaY + std::max(0, (areaH - borderH - h) / 2), w, h};
+}
+
+// Window pixels to stage units, in floating point: the stage fills the window exactly at any size.
 rt::Point DesktopWindow::toStage(int wx, int wy) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {wx * rt::Runtime::kStageWidth / std::max(1, w), wy * rt::Runtime::kStageHeight / std::max(1, h)};
+    return {static_cast<float>(wx) * rt::Runtime::kStageWidth / static_cast<float>(std::max(1, w)),
+            static_cast<float>(wy) * rt::Runtime::kStageHeight / static_cast<float>(std::max(1, h))};
 }
 
 void DesktopWindow::setActive(bool active) {

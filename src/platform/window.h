@@ -19,9 +19,20 @@ class StageRenderer;
 // `why` says which driver it chose or why video did not start.
 bool displayAnswers(std::string& why);
 
+// The window's first size and place: the stage's 5:3 shape at the largest size that fits the
+// usable area of the display (x, y, w, h), less the window's borders, centred in it; never smaller
+// than the minimum size, where text is still readable.
+struct WindowPlace {
+    int x, y, w, h;
+};
+WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW = 0, int borderH = 0);
+
 struct WindowOptions {
-    int width = 1280;
-    int height = 768;
+    // The least size of the window: captions of 12 stage pixels are still 9 pixels high.
+    static constexpr int kMinWidth = 600;
+    static constexpr int kMinHeight = 360;
+    int width = 0;   // 0: fit the display
+    int height = 0;
     std::string fontFile;
     std::string title = "Escape";
 };
