@@ -5,6 +5,7 @@
 
 #include "app/temp_folder.h"
 #include "runtime/store.h"
+#include "runtime_fixture.h"
 
 namespace {
 
@@ -50,6 +51,50 @@ TEST(Store, DamagedFilesReadAsEmpty) {
         rt::Store s(dir, "9qe");
         EXPECT_EQ(s.size(), 0u) << text;
     }
+}
+
+// A record padded to `bytes` with a string under `pad`: valid in every other way.
+std::string recordOfSize(size_t bytes) {
+    const std::string head = R"({"store":1,"data":{"lastFrame":5,"pad":")", tail = "\"}}";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+// No real record comes near the limit; a file above it is refused without being parsed, with one
+// log line.
+TEST(Store, RecordAboveTheSizeLimitReadsAsEmpty) {
+    StoreFolder folder;
+    for (size_t bytes : {rt::Store::kMaxBytes, rt::Store::kMaxBytes + 1, 100 * rt::Store::kMaxBytes}) {
+        SCOPED_TRACE(bytes);
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "9qe.json") << recordOfSize(bytes);
+        rtt::LogCapture log;
+        rt::Store s(dir, "9qe");
+        if (bytes <= rt::Store::kMaxBytes) {
+            EXPECT_NE(s.get("lastFrame"), nullptr);
+            EXPECT_TRUE(log.lines.empty());
+        } else {
+            EXPECT_EQ(s.size(), 0u);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("larger than 1 MiB"), std::string::npos) << log.lines[0];
+        }
+    }
+}
+
+// Values of no known type are dropped in one line with their count, not one name each.
+TEST(Store, ValuesOfNoKnownTypeAreCountedInOneLine) {
+    std::string data = R"("lastFrame":5)";
+    for (int k = 0; k < 1000; ++k) data += ",\"k" + std::to_string(k) + "\":{}";
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9qe.json") << R"({"store":1,"data":{)" + data + "}}";
+    rtt::LogCapture log;
+    rt::Store s(dir, "9qe");
+    EXPECT_EQ(s.data().size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("1000 values of no known type dropped (the first: 'k0')"), std::string::npos)
+        << log.lines[0].substr(0, 200);
 }
 
 TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
