@@ -147,7 +147,10 @@ bool Store::flush() {
         return failed(what);
     };
     if (inject(Step::Open)) return failed("open");
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of our own: a stale one (or a link planted in its place) is removed first, and the
+    // open neither follows a link nor reuses a file that appeared meanwhile.
+    std::filesystem::remove(tmp, ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return failed(std::string("open: ") + std::strerror(errno));
     if (inject(Step::Write) || !writeAll(fd, text)) {
         ::close(fd);

@@ -113,4 +113,32 @@ TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
     }
 }
 
+// Whatever lies at the temporary file's place (a stale file from a crash, a link to another file,
+// a link to nowhere), the save writes a new file of its own there and leaves everything else alone.
+TEST(Store, FlushWritesNoFileButItsOwn) {
+    enum class Planted { StaleFile, LinkToAFile, LinkToNowhere };
+    StoreFolder folder;
+    for (Planted planted : {Planted::StaleFile, Planted::LinkToAFile, Planted::LinkToNowhere}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        const auto tmp = dir / "9qe.json.tmp", victim = folder.temp.path() / "victim";
+        std::filesystem::remove(victim);
+        if (planted == Planted::StaleFile) std::ofstream(tmp) << "half a record";
+        if (planted == Planted::LinkToAFile) std::ofstream(victim) << "keep me";
+        if (planted != Planted::StaleFile) std::filesystem::create_symlink(victim, tmp);
+        rt::Store s(dir, "9qe");
+        s.set("lastFrame", 7);
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(std::get<int>(*rt::Store(dir, "9qe").get("lastFrame")), 7);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp)));
+        if (planted == Planted::LinkToAFile) {
+            std::ifstream in(victim);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(victim));
+        }
+    }
+}
+
 }  // namespace
