@@ -47,6 +47,28 @@ TEST_F(GameTest, HiddenObjectsCannotBeTapped) {
     EXPECT_EQ(failureOf("tap pauseBg\n"), "line 1: 'pauseBg' is hidden");
 }
 
+// A screenshot replaces whatever lies at its path, a link included, and writes through no link: not
+// one at the path, not one at the place of its temporary file.
+TEST_F(GameTest, ScreenshotWritesThroughNoLink) {
+    const auto dir = temp->path(), victim = dir / "victim", shot = dir / "shot.png";
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& link : {shot, std::filesystem::path(shot.string() + ".tmp")}) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove(shot);
+        std::ofstream(victim) << "keep me";
+        std::filesystem::create_symlink(victim, link);
+        launch();
+        play("screenshot " + shot.string() + "\n");
+        EXPECT_TRUE(read(victim) == "keep me") << "the file the link points to is untouched";
+        EXPECT_FALSE(std::filesystem::is_symlink(shot));
+        EXPECT_EQ(read(shot).substr(1, 3), "PNG");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(shot.string() + ".tmp")));
+    }
+}
+
 // The exit dialog's button ends the application, and with it the run.
 TEST_F(GameTest, EndingTheApplicationEndsTheScript) {
     launch();
