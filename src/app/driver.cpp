@@ -1,6 +1,5 @@
 #include "app/driver.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -22,7 +21,7 @@ std::vector<std::string> words(const std::string& line) {
 // the game's int and float values hold.
 constexpr double kLongestWait = 3600000;   // ms: an hour of game time a line
 constexpr double kFarthestPoint = 1e6;     // stage coordinates, either way
-constexpr double kLargestValue = 1e9;      // a value given to `set`, either way
+constexpr double kLargestValue = 1e9;      // a fractional value given to `set`, either way
 
 // A finite number: times and stage coordinates.
 bool parseNumber(const std::string& s, double& out) {
@@ -325,12 +324,10 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
 
 std::string Driver::set(const std::vector<std::string>& w) {
     if (w.size() != 4 || (w[1] != "flag" && w[1] != "field")) return "usage: set flag|field NAME VALUE";
-    // A number the game's counters could not go on from (a score that overflows at the next second).
+    // A fractional number the game could not narrow to an int or a float.
     auto tooLarge = [](const rt::Value& v) {
-        if (auto* l = std::get_if<rt::IntList>(&v))
-            return std::any_of(l->begin(), l->end(), [](int n) { return std::abs(double(n)) > kLargestValue; });
-        return (std::holds_alternative<int>(v) || std::holds_alternative<double>(v)) &&
-               std::abs(rt::toNumber(v)) > kLargestValue;
+        auto* d = std::get_if<double>(&v);
+        return d && std::abs(*d) > kLargestValue;
     };
     const std::string bad = "'" + w[3] + "' is not a value for " + w[2];
     const std::string large = "'" + w[3] + "' is out of range for " + w[2] + " (at most 1000000000 either way)";

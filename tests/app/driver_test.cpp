@@ -41,10 +41,8 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         {"expect flag RoundCount 1e400\n", "line 1: '1e400' is not a value for RoundCount"},
         {"expect held 61,4294967357\n", "line 1: '61,4294967357' is not a list of ids"},
         {"wait 17000\nexpect root.frame 4294967298\n", "line 2: usage: expect PATH.frame N (a whole number)"},
-        {"set field score 2147483647\n", "line 1: '2147483647' is out of range for score (at most 1000000000 either way)"},
         {"set field timeCnt 1e300\n", "line 1: '1e300' is out of range for timeCnt (at most 1000000000 either way)"},
         {"set flag RoundCount -1e10\n", "line 1: '-1e10' is out of range for RoundCount (at most 1000000000 either way)"},
-        {"set field array 61,2000000000\n", "line 1: '61,2000000000' is out of range for array (at most 1000000000 either way)"},
         // A comment ends the line, with the blanks before it.
         {"wait 17000\nexpect text title_txt ESCAPE   # the title\nexpect root.frame 3 # no\n",
          "line 3: expected root.frame 3, got 2"},
@@ -54,6 +52,14 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         launch();
         EXPECT_EQ(failureOf(c.script), c.message) << c.script;
     }
+}
+
+// The largest numbers a script may set leave the game defined: the clock stops before the score
+// overflows.
+TEST_F(GameTest, LargestValuesSetByAScriptKeepTheGameDefined) {
+    launch();
+    play(std::string(kPastSplash) + "tap play_btn\ntap next_btns\nset field score 2147483647\n"
+         "set flag RoundCount 1000000000\nwait 3000\nexpect field score 2147483647\n");
 }
 
 TEST_F(GameTest, HiddenObjectsCannotBeTapped) {
