@@ -5,6 +5,7 @@ set -euo pipefail
 . "$(dirname "$0")/steps.sh"
 pkgs=(
   build-essential clang cmake ninja-build pkg-config python3
+  libclang-rt-14-dev libfuzzer-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

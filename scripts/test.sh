@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs every test three times: a plain build, one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one with clang (the Android toolchain's compiler), all with warnings
-# as errors. Pass "plain", "sanitize" or "clang" to run only some of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
+# as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time.
+# Pass "plain", "sanitize", "clang" or "fuzz" to run only some of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
-[ $# -eq 0 ] && set -- plain sanitize clang
+[ $# -eq 0 ] && set -- plain sanitize clang fuzz
 for p in "$@"; do
   case "$p" in
     plain | default) p=default ;;
-    sanitize | clang) ;;
-    *) echo "usage: scripts/test.sh [plain] [sanitize] [clang]" >&2; exit 2 ;;
+    sanitize | clang | fuzz) ;;
+    *) echo "usage: scripts/test.sh [plain] [sanitize] [clang] [fuzz]" >&2; exit 2 ;;
   esac
 done
 bash "$root/scripts/install-deps.sh"

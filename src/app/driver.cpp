@@ -17,6 +17,12 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
+// Bounds of the numbers a script may give, far beyond anything a test needs and well inside what
+// the game's int and float values hold.
+constexpr double kLongestWait = 3600000;   // ms: an hour of game time a line
+constexpr double kFarthestPoint = 1e6;     // stage coordinates, either way
+constexpr double kLargestValue = 1e9;      // a fractional value given to `set`, either way
+
 // A finite number: times and stage coordinates.
 bool parseNumber(const std::string& s, double& out) {
     try {
@@ -157,10 +163,12 @@ std::string Driver::runLine(const std::string& text) {
     const std::string& cmd = w[0];
     rt::Runtime& rt = game_.runtime();
     auto number = [&](size_t k, double& out) -> bool { return k < w.size() && parseNumber(w[k], out); };
+    auto coordinate = [&](size_t k, double& out) -> bool { return number(k, out) && std::abs(out) <= kFarthestPoint; };
 
     if (cmd == "wait") {
         double ms;
-        if (w.size() != 2 || !number(1, ms) || ms < 0) return "usage: wait MS";
+        if (w.size() != 2 || !number(1, ms) || ms < 0 || ms > kLongestWait)
+            return "usage: wait MS (0 to 3600000: at most an hour a line)";
         rt.advanceUntil([&] { return ended(); }, ms);
         return "";
     }
@@ -177,7 +185,8 @@ std::string Driver::runLine(const std::string& text) {
     if (cmd == "tap" || cmd == "down" || cmd == "up") {
         rt::Point p;
         double x, y;
-        if (cmd == "tap" && w.size() == 3 && number(1, x) && number(2, y)) {
+        if (cmd == "tap" && w.size() == 3) {
+            if (!coordinate(1, x) || !coordinate(2, y)) return "usage: tap X Y (stage coordinates, at most 1000000 either way)";
             p = {static_cast<float>(x), static_cast<float>(y)};
         } else if (w.size() == 2) {
             if (auto err = placeOf(w[1], p, true); !err.empty()) return err;
@@ -194,7 +203,8 @@ std::string Driver::runLine(const std::string& text) {
         if (w.size() < 3 || w.size() > 4) return "usage: drag PATH PATH | drag PATH X Y";
         if (auto err = placeOf(w[1], from, true); !err.empty()) return err;
         if (w.size() == 4) {
-            if (!number(2, x) || !number(3, y)) return "usage: drag PATH X Y";
+            if (!coordinate(2, x) || !coordinate(3, y))
+                return "usage: drag PATH X Y (stage coordinates, at most 1000000 either way)";
             to = {static_cast<float>(x), static_cast<float>(y)};
         } else if (auto err = placeOf(w[2], to, false); !err.empty()) {
             return err;
@@ -314,17 +324,27 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
 
 std::string Driver::set(const std::vector<std::string>& w) {
     if (w.size() != 4 || (w[1] != "flag" && w[1] != "field")) return "usage: set flag|field NAME VALUE";
+    // A fractional number the game could not narrow to an int or a float.
+    auto tooLarge = [](const rt::Value& v) {
+        auto* d = std::get_if<double>(&v);
+        return d && std::abs(*d) > kLargestValue;
+    };
+    const std::string bad = "'" + w[3] + "' is not a value for " + w[2];
+    const std::string large = "'" + w[3] + "' is out of range for " + w[2] + " (at most 1000000000 either way)";
     if (w[1] == "flag") {
         const MyVar::Member* m = MyVar::find(w[2]);
         if (!m) return "no world state member '" + w[2] + "'";
         rt::Value v;
-        if (!parseLike(MyVar::get(*m), w[3], v) || !MyVar::set(*m, v)) return "'" + w[3] + "' is not a value for " + w[2];
+        if (!parseLike(MyVar::get(*m), w[3], v)) return bad;
+        if (tooLarge(v)) return large;
+        if (!MyVar::set(*m, v)) return bad;
         return "";
     }
     const state::FieldTable::Field* f = game_.shell().fields().find(w[2]);
     if (!f) return "no shell field '" + w[2] + "'";
     rt::Value v;
-    if (!parseLike(f->get(), w[3], v) || !f->set(v))
-        return "'" + w[3] + "' is not a value for " + w[2];
+    if (!parseLike(f->get(), w[3], v)) return bad;
+    if (tooLarge(v)) return large;
+    if (!f->set(v)) return bad;
     return "";
 }

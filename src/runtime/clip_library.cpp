@@ -1,6 +1,8 @@
 #include "runtime/clip_library.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -26,10 +28,60 @@ void onlyKeys(const Ctx& c, const json& j, const std::set<std::string>& allowed,
         if (!allowed.count(it.key())) c.fail(where + ": unknown key '" + it.key() + "'");
 }
 
+// Bounds that no art comes near, checked before a number is narrowed to a float or an int.
+constexpr double kMaxCoordinate = 1e6;  // positions, sizes, scales and alpha, either way
+constexpr int kMaxTextSize = 512;       // captionSize and a text's size, in stage pixels
+constexpr int kMaxFrames = 100000;      // over an hour of timeline at 24 frames a second
+// An instance of any class, with every child of every frame: the whole game's tree is a few
+// thousand objects, a few levels deep.
+constexpr uint64_t kMaxObjects = 100000;
+constexpr int kMaxDepth = 32;
+
+bool inRange(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxCoordinate;
+}
+
+// A whole number from lo to hi; false for anything else.
+bool whole(const json& v, int lo, int hi, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::max(hi, 0))) return false;
+        out = static_cast<int>(u);
+    } else {
+        auto i = v.get<std::int64_t>();
+        if (i < lo || i > hi) return false;
+        out = static_cast<int>(i);
+    }
+    return out >= lo;
+}
+
 float num(const Ctx& c, const json& j, const char* key, float fallback, const std::string& where) {
     if (!j.contains(key)) return fallback;
     if (!j[key].is_number()) c.fail(where + ": '" + key + "' must be a number");
-    return j[key].get<float>();
+    if (!inRange(j[key]))
+        c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
+    return static_cast<float>(j[key].get<double>());
+}
+
+// A text size: a number from 1 to kMaxTextSize, taken as whole pixels.
+int textSize(const Ctx& c, const json& j, const char* key, int fallback, const std::string& where) {
+    if (!j.contains(key)) return fallback;
+    const json& v = j[key];
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 1 || v.get<double>() > kMaxTextSize)
+        c.fail(where + ": '" + key + "' must be a size from 1 to " + std::to_string(kMaxTextSize));
+    return static_cast<int>(v.get<double>());
+}
+
+// [x, y, width, height] of numbers in range, with no negative size.
+Rect rectOf(const Ctx& c, const json& r, const std::string& what) {
+    if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
+        c.fail(what + " must be [x, y, width, height]");
+    if (!std::all_of(r.begin(), r.end(), inRange)) c.fail(what + " must hold numbers from -1000000 to 1000000");
+    Rect rect{static_cast<float>(r[0].get<double>()), static_cast<float>(r[1].get<double>()),
+              static_cast<float>(r[2].get<double>()), static_cast<float>(r[3].get<double>())};
+    if (rect.w < 0 || rect.h < 0) c.fail(what + " has a negative size");
+    return rect;
 }
 
 bool flag(const Ctx& c, const json& j, const char* key, const std::string& where) {
@@ -53,13 +105,16 @@ Color color(const Ctx& c, const json& j, const char* key, const std::string& whe
 std::pair<int, int> span(const Ctx& c, const json& j, int frames, const std::string& where) {
     if (!j.contains("frames")) return {1, frames};
     const json& f = j["frames"];
-    int a, b;
+    int a = 0, b = 0;
+    auto frame = [&](const json& v, int& out) {
+        if (v.is_number_integer() && !whole(v, -kMaxFrames, kMaxFrames, out))
+            c.fail(where + ": frames " + v.dump() + " outside 1.." + std::to_string(frames));
+        return v.is_number_integer();
+    };
     if (f.is_number_integer()) {
-        a = b = f.get<int>();
-    } else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer()) {
-        a = f[0].get<int>();
-        b = f[1].get<int>();
-    } else {
+        frame(f, a);
+        b = a;
+    } else if (!(f.is_array() && f.size() == 2 && frame(f[0], a) && frame(f[1], b))) {
         c.fail(where + ": 'frames' must be a frame number or [from, to]");
     }
     if (a < 1 || b > frames || a > b)
@@ -72,18 +127,12 @@ Look readLook(const Ctx& c, const json& j, float w, float h, const std::string& 
     onlyKeys(c, j, {"frames", "rect", "fill", "outline", "caption", "captionColor", "captionSize"}, where);
     Look look;
     look.rect = {0, 0, w, h};
-    if (j.contains("rect")) {
-        const json& r = j["rect"];
-        if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
-            c.fail(where + ": 'rect' must be [x, y, width, height]");
-        look.rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-        if (look.rect.w < 0 || look.rect.h < 0) c.fail(where + ": 'rect' has a negative size");
-    }
+    if (j.contains("rect")) look.rect = rectOf(c, j["rect"], where + ": 'rect'");
     if (j.contains("fill")) look.fill = color(c, j, "fill", where);
     if (j.contains("outline")) look.outline = color(c, j, "outline", where);
     if (j.contains("caption")) look.caption = str(c, j, "caption", where);
     if (j.contains("captionColor")) look.captionColor = color(c, j, "captionColor", where);
-    if (j.contains("captionSize")) look.captionSize = static_cast<int>(num(c, j, "captionSize", 14, where));
+    look.captionSize = textSize(c, j, "captionSize", look.captionSize, where);
     return look;
 }
 
@@ -132,7 +181,7 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
         d.text = str(c, j, "text", where);
         d.width = num(c, j, "width", 100, where);
         d.height = num(c, j, "height", 20, where);
-        d.size = static_cast<int>(num(c, j, "size", 16, where));
+        d.size = textSize(c, j, "size", d.size, where);
         if (j.contains("color")) d.color = color(c, j, "color", where);
         if (j.contains("align")) {
             d.align = str(c, j, "align", where);
@@ -160,25 +209,16 @@ ClipDef readClip(Ctx c, const json& j, size_t index) {
     onlyKeys(c, j, {"class", "frames", "size", "labels", "looks", "children", "mouseEnabled", "mouseChildren",
                     "buttonMode", "mask", "note"},
              "clip");
-    if (j.contains("mask")) {
-        const json& r = j["mask"];
-        if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
-            c.fail("'mask' must be [x, y, width, height]");
-        d.mask = Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-        if (d.mask->w < 0 || d.mask->h < 0) c.fail("'mask' has a negative size");
-    }
-    if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
-            c.fail("'frames' must be a whole number of at least 1");
-        d.frames = j["frames"].get<int>();
-    }
+    if (j.contains("mask")) d.mask = rectOf(c, j["mask"], "'mask'");
+    if (j.contains("frames") && !whole(j["frames"], 1, kMaxFrames, d.frames))
+        c.fail("'frames' must be a whole number from 1 to " + std::to_string(kMaxFrames));
     if (j.contains("size")) {
         const json& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<float>() < 0 ||
-            s[1].get<float>() < 0)
-            c.fail("'size' must be [width, height]");
-        d.width = s[0].get<float>();
-        d.height = s[1].get<float>();
+        if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].get<double>() < 0 ||
+            s[1].get<double>() < 0)
+            c.fail("'size' must be [width, height], each from 0 to 1000000");
+        d.width = static_cast<float>(s[0].get<double>());
+        d.height = static_cast<float>(s[1].get<double>());
     }
     readInputFlags(c, j, d.mouseEnabled, d.mouseChildren, d.buttonMode, "clip");
     if (j.contains("labels")) {
@@ -250,14 +290,76 @@ bool parseColor(const std::string& text, Color& out) {
     return true;
 }
 
+namespace {
+
+// Reads a file that did not parse once more, to tell where it broke: the clip being read (by its
+// class when that came before the fault, else by its place in the list) and the line.
+class ParseFault : public nlohmann::json_sax<json> {
+public:
+    explicit ParseFault(const std::string& text) : text_(text) {}
+
+    [[noreturn]] void fail(const std::string& fileName) {
+        json::sax_parse(text_, this);
+        Ctx c{fileName, depth_ >= 3 && inClips_ ? clipClass_ : ""};
+        std::string where = "line " + std::to_string(1 + std::count(text_.begin(), text_.begin() + std::min(position_, text_.size()), '\n'));
+        if (depth_ >= 3 && inClips_ && clipClass_.empty()) where = "clip " + std::to_string(clipIndex_) + ", " + where;
+        c.fail(where + ": " + what_);
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool string(string_t& v) override {
+        if (depth_ == 3 && inClips_ && clipKey_ == "class") clipClass_ = v;
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (depth_ == 1) fileKey_ = k;
+        if (depth_ == 3) clipKey_ = k;
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        if (++depth_ == 3 && inClips_) {
+            ++clipIndex_;
+            clipClass_.clear();
+            clipKey_.clear();
+        }
+        return true;
+    }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override {
+        if (++depth_ == 2) inClips_ = fileKey_ == "clips";
+        return true;
+    }
+    bool end_array() override {
+        if (depth_-- == 2) inClips_ = false;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        position_ = position;
+        // 406: a number too large for a double.
+        what_ = e.id == 406 ? "the number " + token + " is beyond the range of numbers"
+                            : std::string("not valid JSON: ") + e.what();
+        return false;
+    }
+
+private:
+    const std::string& text_;
+    int depth_ = 0, clipIndex_ = 0;
+    bool inClips_ = false;
+    std::string fileKey_, clipKey_, clipClass_, what_ = "not valid JSON";
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
 void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
     Ctx c{fileName, ""};
-    json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        c.fail(std::string("not valid JSON: ") + e.what());
-    }
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) ParseFault(text).fail(fileName);
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array())
         c.fail("must be an object with a list 'clips'");
     onlyKeys(c, j, {"clips", "note"}, "file");
@@ -308,24 +410,49 @@ void ClipLibrary::validate() const {
                 if (!defs_.count(cls))
                     Ctx{def.file, name}.fail(who + ": 'with' names unknown class '" + cls + "'");
             }
-    // A class that contains itself, directly or through others, would be built without end.
-    std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
-    std::function<void(const std::string&)> visit = [&](const std::string& cls) {
-        state[cls] = 1;
-        const ClipDef& def = defs_.at(cls);
-        for (const auto& ch : def.children) {
-            if (ch.kind != ChildDef::Kind::Clip) continue;
-            std::vector<std::string> reached{ch.className};
-            for (const auto& [kid, other] : ch.with) reached.push_back(other);
-            for (const auto& r : reached) {
-                if (state[r] == 1) Ctx{def.file, cls}.fail("contains itself through child class '" + r + "'");
-                if (state[r] == 0) visit(r);
-            }
-        }
-        state[cls] = 2;
+    // A class that contains itself, directly or through others, would be built without end; one that
+    // nests too deep or makes too many objects would exhaust the device. An instance's size is that
+    // of every child of every frame together, so it bounds the objects alive at any one time.
+    struct Tree {
+        uint64_t objects;
+        int depth;
     };
-    for (const auto& [name, def] : defs_)
-        if (state[name] == 0) visit(name);
+    using Key = std::pair<std::string, const std::map<std::string, std::string>*>;  // class, instance classes
+    std::map<Key, Tree> done;
+    std::set<std::string> onPath;
+    std::string top;  // the class whose instance is being measured
+    std::function<Tree(const std::string&, const std::map<std::string, std::string>*, int)> measure =
+        [&](const std::string& cls, const std::map<std::string, std::string>* with, int level) -> Tree {
+        Key key{cls, with && !with->empty() ? with : nullptr};
+        if (auto it = done.find(key); it != done.end()) return it->second;
+        const ClipDef& def = defs_.at(cls);
+        if (level > kMaxDepth)
+            Ctx{defs_.at(top).file, top}.fail("nests more than " + std::to_string(kMaxDepth) +
+                                                " levels deep (through class '" + cls + "')");
+        onPath.insert(cls);
+        Tree t{1, 1};
+        for (const auto& ch : def.children) {
+            if (ch.kind != ChildDef::Kind::Clip) {
+                t.objects += 1;
+                continue;
+            }
+            const std::string* kidClass = &ch.className;
+            if (key.second)
+                if (auto swap = key.second->find(ch.name); swap != key.second->end()) kidClass = &swap->second;
+            if (onPath.count(*kidClass)) Ctx{def.file, cls}.fail("contains itself through child class '" + *kidClass + "'");
+            Tree kid = measure(*kidClass, &ch.with, level + 1);
+            t.objects = std::min<uint64_t>(t.objects + kid.objects, kMaxObjects + 1);  // no overflow
+            t.depth = std::max(t.depth, kid.depth + 1);
+        }
+        onPath.erase(cls);
+        return done[key] = t;
+    };
+    for (const auto& [name, def] : defs_) {
+        top = name;
+        Tree t = measure(name, nullptr, 1);
+        if (t.objects > kMaxObjects)
+            Ctx{def.file, name}.fail("an instance would make more than " + std::to_string(kMaxObjects) + " objects");
+    }
 }
 
 const ClipDef* ClipLibrary::find(const std::string& className) const {

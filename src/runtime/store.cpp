@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "runtime/log.h"
 
@@ -86,13 +86,17 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
         return false;
     }
     std::map<std::string, Value> result;
-    std::string skipped;
+    size_t skipped = 0;
+    std::string first;
     for (auto it = j["data"].begin(); it != j["data"].end(); ++it) {
         Value v;
-        if (fromJson(it.value(), v)) result[it.key()] = v;
-        else skipped += (skipped.empty() ? "" : ", ") + it.key();
+        if (fromJson(it.value(), v)) result[it.key()] = std::move(v);
+        else if (skipped++ == 0) first = it.key();
     }
-    if (!skipped.empty()) why = "values of unknown type dropped: " + skipped;
+    // One line however many there are.
+    if (skipped == 1) why = "the value of '" + first + "' is of no known type; dropped";
+    else if (skipped > 1)
+        why = std::to_string(skipped) + " values of no known type dropped (the first: '" + first + "')";
     out = std::move(result);
     return true;
 }
@@ -106,10 +110,19 @@ void Store::reload() {
         log(LogLevel::Warn, "store " + file().string() + ": cannot be read; starting empty");
         return;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Read no more than one byte past the limit, so that an oversized file costs nothing to refuse.
+    std::error_code sizeEc;
+    const auto onDevice = std::filesystem::file_size(file(), sizeEc);
+    std::string text(sizeEc ? kMaxBytes + 1 : std::min<std::uintmax_t>(onDevice, kMaxBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        log(LogLevel::Warn, "store " + file().string() + ": damaged (larger than " + std::to_string(kMaxBytes >> 20) +
+                                " MiB, which no record reaches); starting empty");
+        return;
+    }
     std::string why;
-    if (!parse(ss.str(), data_, why)) {
+    if (!parse(text, data_, why)) {
         data_.clear();
         log(LogLevel::Warn, "store " + file().string() + ": damaged (" + why + "); starting empty");
     } else if (!why.empty()) {
@@ -134,7 +147,10 @@ bool Store::flush() {
         return failed(what);
     };
     if (inject(Step::Open)) return failed("open");
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of our own: a stale one (or a link planted in its place) is removed first, and the
+    // open neither follows a link nor reuses a file that appeared meanwhile.
+    std::filesystem::remove(tmp, ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return failed(std::string("open: ") + std::strerror(errno));
     if (inject(Step::Write) || !writeAll(fd, text)) {
         ::close(fd);

@@ -2,8 +2,8 @@
 // The persistent store: one named record of typed values per file under a folder.
 // The record lives in memory; flush() writes it to the device atomically (temporary file in the same
 // folder, flush, fsync, rename over the old file, fsync the folder), so a crash or power loss leaves
-// either the old or the new file. A damaged or unreadable file reads as an empty record, with one
-// log line.
+// either the old or the new file. A damaged or unreadable file, or one larger than any real record
+// (kMaxBytes), reads as an empty record, with one log line.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +18,8 @@ public:
     // The steps of a flush, in order; a test can make any of them fail.
     enum class Step { Open, Write, Sync, Close, Rename, SyncDir };
     using FaultHook = std::function<bool(Step)>;  // returns true to make the step fail
+    // A file larger than this is damaged: a real record is a few kilobytes.
+    static constexpr size_t kMaxBytes = size_t{1} << 20;
 
     Store(std::filesystem::path dir, std::string name);
 

@@ -1,5 +1,6 @@
 #include "shell/clock.h"
 
+#include <limits>
 #include <string>
 
 #include "state/my_var.h"
@@ -39,7 +40,8 @@ void GameClock::gametimer() {
     if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
         tl_.adBreakShowing())
         return;
-    if (timerunss >= savegame::kMaxPlayedSeconds) return;
+    // The clock stops where the score would no longer fit (only a focused test sets a score near it).
+    if (timerunss >= savegame::kMaxPlayedSeconds || score > std::numeric_limits<int>::max() - 7) return;
     ++timerunss;
     min = twoDigits(timerunss / 60);
     sec = twoDigits(timerunss % 60);

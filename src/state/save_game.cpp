@@ -1,5 +1,7 @@
 #include "state/save_game.h"
 
+#include <string>
+
 #include "state/my_var.h"
 #include "state/save_record.h"
 
@@ -26,6 +28,12 @@ bool SaveGame::loadFun() {
     for (const auto& [member, value] : rec->members) MyVar::set(*member, value);
     for (const auto& [name, value] : rec->fields())
         if (const auto* f = fields_.find(name)) f->set(value);
+    // Keys of nothing the game keeps would otherwise be written again at every later save.
+    rt::Store& so = MyVar::so();
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : so.data())
+        if (!savegame::knownKey(key)) unknown.push_back(key);
+    for (const auto& key : unknown) so.erase(key);
     return true;
 }
 

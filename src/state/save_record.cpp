@@ -30,6 +30,9 @@ struct Reader {
     }
 };
 
+// "1 id", "3 ids".
+std::string count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
 rt::Value startValue(const MyVar::Member& m) {
     switch (m.kind) {
         case MyVar::Kind::Bool: return false;
@@ -40,6 +43,14 @@ rt::Value startValue(const MyVar::Member& m) {
 }
 
 }  // namespace
+
+bool knownKey(std::string_view key) {
+    if (key == kVersionKey) return true;
+    if (const MyVar::Member* m = MyVar::find(key)) return m->saved();
+    for (const auto& [name, value] : SaveRecord{}.fields())
+        if (key == name) return true;
+    return false;
+}
 
 std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
     Reader r{store, quiet};
@@ -99,12 +110,25 @@ std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
     }
     if (const rt::Value* v = store.get("array")) {
         if (auto* ids = std::get_if<rt::IntList>(v)) {
+            // One line for each kind of fault, however often it occurs.
             std::set<int> seen;
+            size_t unknown = 0, repeated = 0;
+            int firstUnknown = 0, firstRepeated = 0;
             for (int id : *ids) {
-                if (id < 1 || id > 67) r.drop("array", "holds item " + std::to_string(id) + ", which does not exist; dropped");
-                else if (!seen.insert(id).second) r.drop("array", "holds item " + std::to_string(id) + " twice; kept once");
-                else rec.array.push_back(id);
+                if (id < 1 || id > 67) {
+                    if (unknown++ == 0) firstUnknown = id;
+                } else if (!seen.insert(id).second) {
+                    if (repeated++ == 0) firstRepeated = id;
+                } else {
+                    rec.array.push_back(id);
+                }
             }
+            if (unknown)
+                r.drop("array", "holds " + count(unknown, "id", "ids") + " of no item (the first: " +
+                                    std::to_string(firstUnknown) + "); dropped");
+            if (repeated)
+                r.drop("array", "holds " + count(repeated, "repeat", "repeats") + " of an item it already holds (the first: " +
+                                    std::to_string(firstRepeated) + "); each item kept once");
         } else {
             r.drop("array", "is not a list of items; the bar starts empty");
         }
@@ -117,6 +141,13 @@ std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
     rec.score = 7 * rec.timerunss;
     if (const rt::Value* v = store.get("score"); v && !(r.whole(*v) && *r.whole(*v) == rec.score))
         r.drop("score", "does not match the clock; taken as 7 points a second");
+    size_t unknown = 0;
+    std::string first;
+    for (const auto& [key, value] : store.data())
+        if (!knownKey(key) && unknown++ == 0) first = key;
+    if (unknown && !quiet)
+        rt::log(rt::LogLevel::Warn, "save game: " + count(unknown, "key", "keys") +
+                                        " of nothing the game keeps (the first: '" + first + "'); dropped on continue");
     return rec;
 }
 

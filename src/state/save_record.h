@@ -3,6 +3,7 @@
 // damaged or hand-edited record never leaves the game half restored.
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct SaveRecord {
                 {"timerunss", timerunss}, {"score", score}};
     }
 };
+
+// A key the save game writes: a saved member, a saved shell field or the format version. The
+// record's other keys are dropped when it is applied, so they are not written again at later saves.
+bool knownKey(std::string_view key);
 
 // Reads and checks the record. Values that cannot be trusted fall back to a new game's value, each
 // with one log line (unless quiet); a record that cannot be continued (nothing stored, no room view

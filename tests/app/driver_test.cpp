@@ -22,14 +22,27 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         {"expect root.label playpage\n", "line 1: expected root.label playpage, got ''"},
         {"expect flag no_such_flag true\n", "line 1: no world state member 'no_such_flag'"},
         {"expect flag gum_taken maybe\n", "line 1: 'maybe' is not a value for gum_taken"},
-        {"wait soon\n", "line 1: usage: wait MS"},
+        {"wait soon\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
         {"expect held 61\n", "line 1: expected held 61, got []"},
         // Whole numbers only where a whole number is meant.
         {"wait 17000\nexpect root.frame 2.9\n", "line 2: usage: expect PATH.frame N (a whole number)"},
         {"wait 17000\nexpect root.frame 2.0\n", "line 2: usage: expect PATH.frame N (a whole number)"},
         {"expect flag lastFrame 0.0\n", "line 1: '0.0' is not a value for lastFrame"},
         {"expect held 61.0\n", "line 1: '61.0' is not a list of ids"},
-        {"wait nan\n", "line 1: usage: wait MS"},
+        // A number out of bounds is an error of its line: never undefined, never passing unnoticed.
+        {"wait nan\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
+        {"wait inf\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
+        {"wait 1e300\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
+        {"wait 3600001\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
+        {"wait -1\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
+        {"tap 1e300 10\n", "line 1: usage: tap X Y (stage coordinates, at most 1000000 either way)"},
+        {"wait 17000\ndrag play_btn 10 -1e39\n", "line 2: usage: drag PATH X Y (stage coordinates, at most 1000000 either way)"},
+        {"expect flag lastFrame 99999999999\n", "line 1: '99999999999' is not a value for lastFrame"},
+        {"expect flag RoundCount 1e400\n", "line 1: '1e400' is not a value for RoundCount"},
+        {"expect held 61,4294967357\n", "line 1: '61,4294967357' is not a list of ids"},
+        {"wait 17000\nexpect root.frame 4294967298\n", "line 2: usage: expect PATH.frame N (a whole number)"},
+        {"set field timeCnt 1e300\n", "line 1: '1e300' is out of range for timeCnt (at most 1000000000 either way)"},
+        {"set flag RoundCount -1e10\n", "line 1: '-1e10' is out of range for RoundCount (at most 1000000000 either way)"},
         // A comment ends the line, with the blanks before it.
         {"wait 17000\nexpect text title_txt ESCAPE   # the title\nexpect root.frame 3 # no\n",
          "line 3: expected root.frame 3, got 2"},
@@ -41,10 +54,40 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
     }
 }
 
+// The largest numbers a script may set leave the game defined: the clock stops before the score
+// overflows.
+TEST_F(GameTest, LargestValuesSetByAScriptKeepTheGameDefined) {
+    launch();
+    play(std::string(kPastSplash) + "tap play_btn\ntap next_btns\nset field score 2147483647\n"
+         "set flag RoundCount 1000000000\nwait 3000\nexpect field score 2147483647\n");
+}
+
 TEST_F(GameTest, HiddenObjectsCannotBeTapped) {
     launch();
     play(std::string(kPastSplash) + "tap play_btn\ntap next_btns\n");
     EXPECT_EQ(failureOf("tap pauseBg\n"), "line 1: 'pauseBg' is hidden");
+}
+
+// A screenshot replaces whatever lies at its path, a link included, and writes through no link: not
+// one at the path, not one at the place of its temporary file.
+TEST_F(GameTest, ScreenshotWritesThroughNoLink) {
+    const auto dir = temp->path(), victim = dir / "victim", shot = dir / "shot.png";
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& link : {shot, std::filesystem::path(shot.string() + ".tmp")}) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove(shot);
+        std::ofstream(victim) << "keep me";
+        std::filesystem::create_symlink(victim, link);
+        launch();
+        play("screenshot " + shot.string() + "\n");
+        EXPECT_TRUE(read(victim) == "keep me") << "the file the link points to is untouched";
+        EXPECT_FALSE(std::filesystem::is_symlink(shot));
+        EXPECT_EQ(read(shot).substr(1, 3), "PNG");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(shot.string() + ".tmp")));
+    }
 }
 
 // The exit dialog's button ends the application, and with it the run.

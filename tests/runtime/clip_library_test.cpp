@@ -1,4 +1,6 @@
 // The clip library: what a good art file gives, and a clear rt::ArtError (file, clip, fault) for a broken one.
+#include <functional>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -91,9 +93,21 @@ TEST(ClipLibrary, Colours) {
 
 struct BrokenCase {
     const char* fault;
-    const char* json;
+    std::string json;
     std::vector<std::string> message;  // parts the message must contain
 };
+
+// Classes L0 .. L{levels}, each holding `width` children of the next.
+std::string nested(int levels, int width) {
+    std::string clips;
+    for (int k = 0; k < levels; ++k) {
+        std::string kids;
+        for (int i = 0; i < width; ++i)
+            kids += std::string(i ? "," : "") + R"({"class":"L)" + std::to_string(k + 1) + "\"}";
+        clips += R"({"class":"L)" + std::to_string(k) + R"(","children":[)" + kids + "]},";
+    }
+    return R"({"clips":[)" + clips + R"({"class":"L)" + std::to_string(levels) + "\"}]}";
+}
 
 TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
     const BrokenCase cases[] = {
@@ -154,6 +168,31 @@ TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
          {"fixture.json", "clip 'A'", "child 'k'", "unknown class 'Ghost'"}},
         {"instance class contains its holder", R"J({"clips":[{"class":"In"},{"class":"Box","children":[{"name":"lid","class":"In"}]},{"class":"A","children":[{"name":"k","class":"Box","with":{"lid":"A"}}]}]})J",
          {"fixture.json", "contains itself"}},
+        // Numbers are checked before they are narrowed to a float or an int.
+        {"number beyond any double", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{},"x":1e400}]}]})J",
+         {"fixture.json", "clip 'A'", "line 1", "the number 1e400 is beyond the range of numbers"}},
+        {"number beyond any double before the class", "{\"clips\":[{\"class\":\"A\"},\n{\"size\":[-1e999,1],\"class\":\"B\"}]}",
+         {"fixture.json", "clip 2", "line 2", "-1e999"}},
+        {"syntax error", R"J({"clips":[{"class":"A","frames":2 "labels":{}}]})J", {"fixture.json", "clip 'A'", "not valid JSON"}},
+        {"number beyond any float", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{},"scaleX":1e39}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'scaleX' must be a number from -1000000 to 1000000"}},
+        {"caption size beyond any int", R"J({"clips":[{"class":"A","looks":[{"caption":"x","captionSize":1e10}]}]})J",
+         {"fixture.json", "clip 'A'", "look 1", "'captionSize' must be a size from 1 to 512"}},
+        {"text size beyond any int", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","size":1e10}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'size' must be a size from 1 to 512"}},
+        {"text size below 1", R"J({"clips":[{"class":"A","children":[{"name":"k","text":"x","size":-3}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'size' must be a size"}},
+        {"frame count beyond any int", R"J({"clips":[{"class":"A","frames":4294967297}]})J",
+         {"fixture.json", "clip 'A'", "'frames' must be a whole number from 1 to 100000"}},
+        {"child span beyond any int", R"J({"clips":[{"class":"A","frames":3,"children":[{"name":"k","shape":{},"frames":[1,4294967298]}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "outside 1..3"}},
+        {"rect beyond any float", R"J({"clips":[{"class":"A","looks":[{"rect":[0,0,1e300,5]}]}]})J",
+         {"fixture.json", "clip 'A'", "look 1", "'rect' must hold numbers"}},
+        {"mask beyond any float", R"J({"clips":[{"class":"A","mask":[0,-1e39,5,5]}]})J", {"fixture.json", "clip 'A'", "'mask' must hold numbers"}},
+        {"size beyond any float", R"J({"clips":[{"class":"A","size":[1e39,5]}]})J", {"fixture.json", "clip 'A'", "'size'"}},
+        // A small file must not build a tree that exhausts the device.
+        {"seven levels of ten children", nested(7, 10), {"fixture.json", "clip 'L0'", "more than 100000 objects"}},
+        {"nested 40 deep", nested(40, 1), {"fixture.json", "clip 'L0'", "nests more than 32 levels deep"}},
     };
     for (const auto& k : cases) {
         rt::ClipLibrary lib;
@@ -168,6 +207,33 @@ TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << k.fault << ": threw something else: " << e.what();
         }
+    }
+}
+
+// The bounds of a tree admit what they say: 32 levels, and 100000 objects counted as built.
+TEST(ClipLibrary, TreeBoundsAdmitTheirLimits) {
+    struct Case {
+        int levels, width;
+        bool admitted;
+    };
+    for (const Case& k : {Case{31, 1, true}, Case{32, 1, false}, Case{4, 17, true}, Case{4, 18, false}}) {
+        SCOPED_TRACE(std::to_string(k.levels) + " levels of " + std::to_string(k.width));
+        if (!k.admitted) {
+            rt::ClipLibrary lib;
+            lib.loadText(nested(k.levels, k.width), "fixture.json");
+            EXPECT_THROW(lib.validate(), rt::ArtError);
+            continue;
+        }
+        rtt::World w(nested(k.levels, k.width));
+        auto top = w.place("L0");
+        std::function<uint64_t(const rt::DisplayObject&)> count = [&](const rt::DisplayObject& o) {
+            uint64_t n = 1;
+            for (const auto& c : o.children()) n += count(*c);
+            return n;
+        };
+        uint64_t expected = 0;
+        for (int l = 0, n = 1; l <= k.levels; ++l, n *= k.width) expected += n;
+        EXPECT_EQ(count(*top), expected);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/temp_folder.h"
 #include "runtime/store.h"
+#include "runtime_fixture.h"
 
 namespace {
 
@@ -52,6 +53,50 @@ TEST(Store, DamagedFilesReadAsEmpty) {
     }
 }
 
+// A record padded to `bytes` with a string under `pad`: valid in every other way.
+std::string recordOfSize(size_t bytes) {
+    const std::string head = R"({"store":1,"data":{"lastFrame":5,"pad":")", tail = "\"}}";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+// No real record comes near the limit; a file above it is refused without being parsed, with one
+// log line.
+TEST(Store, RecordAboveTheSizeLimitReadsAsEmpty) {
+    StoreFolder folder;
+    for (size_t bytes : {rt::Store::kMaxBytes, rt::Store::kMaxBytes + 1, 100 * rt::Store::kMaxBytes}) {
+        SCOPED_TRACE(bytes);
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "9qe.json") << recordOfSize(bytes);
+        rtt::LogCapture log;
+        rt::Store s(dir, "9qe");
+        if (bytes <= rt::Store::kMaxBytes) {
+            EXPECT_NE(s.get("lastFrame"), nullptr);
+            EXPECT_TRUE(log.lines.empty());
+        } else {
+            EXPECT_EQ(s.size(), 0u);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("larger than 1 MiB"), std::string::npos) << log.lines[0];
+        }
+    }
+}
+
+// Values of no known type are dropped in one line with their count, not one name each.
+TEST(Store, ValuesOfNoKnownTypeAreCountedInOneLine) {
+    std::string data = R"("lastFrame":5)";
+    for (int k = 0; k < 1000; ++k) data += ",\"k" + std::to_string(k) + "\":{}";
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9qe.json") << R"({"store":1,"data":{)" + data + "}}";
+    rtt::LogCapture log;
+    rt::Store s(dir, "9qe");
+    EXPECT_EQ(s.data().size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("1000 values of no known type dropped (the first: 'k0')"), std::string::npos)
+        << log.lines[0].substr(0, 200);
+}
+
 TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
     using Step = rt::Store::Step;
     StoreFolder folder;
@@ -65,6 +110,34 @@ TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
         EXPECT_FALSE(s.flush());
         rt::Store again(dir, "9qe");
         EXPECT_EQ(std::get<int>(*again.get("lastFrame")), 5) << static_cast<int>(failing);
+    }
+}
+
+// Whatever lies at the temporary file's place (a stale file from a crash, a link to another file,
+// a link to nowhere), the save writes a new file of its own there and leaves everything else alone.
+TEST(Store, FlushWritesNoFileButItsOwn) {
+    enum class Planted { StaleFile, LinkToAFile, LinkToNowhere };
+    StoreFolder folder;
+    for (Planted planted : {Planted::StaleFile, Planted::LinkToAFile, Planted::LinkToNowhere}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        const auto tmp = dir / "9qe.json.tmp", victim = folder.temp.path() / "victim";
+        std::filesystem::remove(victim);
+        if (planted == Planted::StaleFile) std::ofstream(tmp) << "half a record";
+        if (planted == Planted::LinkToAFile) std::ofstream(victim) << "keep me";
+        if (planted != Planted::StaleFile) std::filesystem::create_symlink(victim, tmp);
+        rt::Store s(dir, "9qe");
+        s.set("lastFrame", 7);
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(std::get<int>(*rt::Store(dir, "9qe").get("lastFrame")), 7);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp)));
+        if (planted == Planted::LinkToAFile) {
+            std::ifstream in(victim);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(victim));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../app/game_fixture.h"
+#include "../runtime/runtime_fixture.h"
 #include "state/save_record.h"
 
 namespace {
@@ -94,6 +95,8 @@ TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
          true, "expect field timerunss 0\nexpect field score 0\nwait 1000\nexpect field score 7\n"},
         {"a close-up hit marked with none open", rec(R"("lastFrame":4,"timeCnt":300,"HitClip":true,"TopCount":0)"),
          true, "expect flag HitClip false\n"},
+        {"larger than any real save", rec(R"("lastFrame":4,"timeCnt":300,"junk":")" + std::string(2 << 20, 'x') + "\""),
+         false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +111,36 @@ TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
         }
         play(std::string("expect root.label main\n") + c.afterContinue);
     }
+}
+
+// A key of nothing the game keeps (left by an older version, or added by hand) is dropped once the
+// record is applied, so later saves do not write it again.
+TEST_F(GameTest, KeysOfNothingTheGameKeepsAreNotSavedAgain) {
+    writeRecord({{"lastFrame", 4}, {"timeCnt", 300.0}, {"junk", std::string(100000, 'x')}, {"oldFlag", true}});
+    launch();
+    play(std::string(kPastSplash) + "tap loadbtn\nexpect root.label main\nbackground\n");
+    rt::Store onDevice(saveDir, "9qe");
+    EXPECT_EQ(onDevice.get("junk"), nullptr);
+    EXPECT_EQ(onDevice.get("oldFlag"), nullptr);
+    EXPECT_NE(onDevice.get("lastFrame"), nullptr);
+    EXPECT_LT(onDevice.size(), 10000u);
+}
+
+// A held list full of faults: one log line for each kind of fault, with its count, and the list
+// keeps what can be trusted.
+TEST_F(GameTest, AHeldListFullOfFaultsLogsOneLineForEachKind) {
+    rt::IntList ids{61};
+    for (int k = 0; k < 20000; ++k) {
+        ids.push_back(61);
+        ids.push_back(1000 + k);
+    }
+    writeRecord({{"lastFrame", 4}, {"timeCnt", 300.0}, {"array", ids}});
+    rtt::LogCapture log;
+    launch();
+    play(std::string(kPastSplash) + "expect loadbtn.frame 2\ntap loadbtn\nexpect held 61\n");
+    EXPECT_EQ(log.count("'array'"), 2);
+    EXPECT_EQ(log.count("20000 ids of no item (the first: 1000)"), 1);
+    EXPECT_EQ(log.count("20000 repeats of an item it already holds (the first: 61)"), 1);
 }
 
 // Away within the 10 ms of opening a close-up: the game continues with none open, so the ladder,
