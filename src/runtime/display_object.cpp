@@ -89,12 +89,9 @@ void DisplayObject::destroy() {
     if (runtime_) runtime_->objectsDestroyed(dead);
 }
 
+// From the top of the tree down, as drawing composes it (the same rounding), without a list.
 Transform DisplayObject::stageTransform() const {
-    std::vector<const DisplayObject*> chain;
-    for (auto* o = this; o; o = o->parent_) chain.push_back(o);
-    Transform t;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) t = t.then((*it)->x, (*it)->y, (*it)->scaleX, (*it)->scaleY);
-    return t;
+    return (parent_ ? parent_->stageTransform() : Transform{}).then(x, y, scaleX, scaleY);
 }
 
 Rect DisplayObject::boundsIn(const Transform& t) const {

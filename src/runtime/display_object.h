@@ -24,6 +24,7 @@ struct Look {
     std::string caption;
     Color captionColor{255, 255, 255, 255};
     int captionSize = 14;
+    bool operator==(const Look&) const = default;
 };
 
 struct GlowFilter {
