@@ -22,6 +22,7 @@ void Clip::construct() {
     frame_ = 1;
     applyLook();
     constructed_ = reconcile(0, 1);
+    constructed();
 }
 
 // Most frame changes keep the look they had: it is copied only when it differs.

@@ -97,6 +97,7 @@ Transform DisplayObject::stageTransform() const {
 Rect DisplayObject::boundsIn(const Transform& t) const {
     Rect r;
     if (look) r = t.apply(look->rect);
+    if (Rect c = contentRect(); !c.empty()) r = r.united(t.apply(c));
     if (auto* tf = const_cast<DisplayObject*>(this)->asText()) r = r.united(t.apply(Rect{0, 0, tf->width, tf->height}));
     for (const auto& c : children_) r = r.united(c->boundsIn(t.then(c->x, c->y, c->scaleX, c->scaleY)));
     return r;
@@ -108,7 +109,7 @@ Rect DisplayObject::ownStageRect() const {
     Transform t = stageTransform();
     if (auto* tf = const_cast<DisplayObject*>(this)->asText()) return t.apply(Rect{0, 0, tf->width, tf->height});
     if (look) return t.apply(look->rect);
-    return {};
+    return t.apply(contentRect());
 }
 
 bool DisplayObject::visibleOnStage() const {

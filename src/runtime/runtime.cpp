@@ -70,12 +70,16 @@ std::shared_ptr<Clip> Runtime::create(const std::string& className,
         log(LogLevel::Error, "no clip class '" + className + "' in the art");
         return nullptr;
     }
-    auto clip = std::make_shared<Clip>(this, def);
+    std::shared_ptr<Clip> clip;
+    if (auto f = factories_.find(className); f != factories_.end()) clip = f->second(*this, *def);
+    if (!clip) clip = std::make_shared<Clip>(this, def);
     clip->mask = def->mask;
     clip->childClasses = childClasses;
     clip->construct();
     return clip;
 }
+
+void Runtime::bindClass(const std::string& className, ClipFactory make) { factories_[className] = std::move(make); }
 
 std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
     std::shared_ptr<DisplayObject> obj;

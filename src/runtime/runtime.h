@@ -30,6 +30,9 @@ namespace rt {
 
 using TimerId = uint64_t;  // 0 is "no timer"
 using FrameScript = std::function<void(Clip&)>;
+// Makes the clip object of a class that code implements (a component placed by the art).
+using ClipFactory = std::function<std::shared_ptr<Clip>(Runtime&, const ClipDef&)>;
+class PictureSource;
 
 class Runtime {
 public:
@@ -58,6 +61,18 @@ public:
     std::shared_ptr<Clip> create(const std::string& className,
                                  const std::map<std::string, std::string>& childClasses = {});
     std::shared_ptr<DisplayObject> createChild(const ChildDef& def);
+    // From now on, clips of `className` are made by `make` (a subclass of Clip); the art still gives
+    // their size, frames and children.
+    void bindClass(const std::string& className, ClipFactory make);
+
+    // Where pictures are fetched from (set by the platform; none: every fetch fails).
+    void setPictureSource(PictureSource* source) { pictures_ = source; }
+    PictureSource* pictures() const { return pictures_; }
+
+    // A digest of everything that decides the drawn picture: the tree on the stage and every property,
+    // look, text, image and sprite batch that drawing reads. Equal digests draw the same picture, so
+    // the window draws only when it changes.
+    uint64_t stageSignature() const;
 
     // Clock.
     int64_t nowUs() const { return now_; }
@@ -154,6 +169,8 @@ private:
     void collectEnterFrame(DisplayObject& obj, std::vector<std::shared_ptr<DisplayObject>>& out);
 
     const ClipLibrary& library_;
+    std::map<std::string, ClipFactory> factories_;
+    PictureSource* pictures_ = nullptr;
     std::shared_ptr<DisplayObject> stage_;
     EventTarget app_;
     // A frame's scripts stay where they are while more are added (a deque keeps its elements in place).

@@ -33,7 +33,7 @@ struct Canvas {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     Canvas(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, platform::kSurfaceFormat)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {}
     ~Canvas() {
         SDL_DestroyRenderer(renderer);
@@ -41,8 +41,11 @@ struct Canvas {
     }
     SDL_Color at(int x, int y) const {
         SDL_RenderFlush(renderer);
-        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        Uint32 px;
+        std::memcpy(&px, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+        SDL_Color c;
+        SDL_GetRGBA(px, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
     }
     bool lit(int x, int y) const {
         SDL_Color c = at(x, y);
