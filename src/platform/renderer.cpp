@@ -483,37 +483,42 @@ void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     const float L = static_cast<float>(cl.x), T = static_cast<float>(cl.y);
     const float R = static_cast<float>(cl.x + cl.w), B = static_cast<float>(cl.y + cl.h);
     const size_t n = batch.images.size();
-    vertices_.clear();
-    indices_.clear();
+    // Room for every sprite, written in place; the index list repeats one pattern per quad, so it is
+    // only ever extended.
+    vertices_.resize(batch.sprites.size() * 4);
+    SDL_Vertex* v = vertices_.data();
     for (const rt::Sprite& s : batch.sprites) {
         if (s.image >= n || !batch.images[s.image]) continue;
         const rt::Image& im = *batch.images[s.image];
         float x0 = ox + kx * (s.x - im.originX * s.scale), y0 = oy + ky * (s.y - im.originY * s.scale);
-        float x1 = x0 + kx * im.width() * s.scale, y1 = y0 + ky * im.height() * s.scale;
+        float x1 = x0 + kx * static_cast<float>(im.width()) * s.scale, y1 = y0 + ky * static_cast<float>(im.height()) * s.scale;
         if (x1 < x0) std::swap(x0, x1);
         if (y1 < y0) std::swap(y0, y1);
         // Sprites wholly outside the view or the mask are left out of the call.
         if (x1 <= L || x0 >= R || y1 <= T || y0 >= B) continue;
-        uint8_t a = scaled(255, c.alpha * s.alpha);
+        const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
         if (a == 0) continue;
         const SDL_FRect& uv = atlas->uv[s.image];
         const SDL_Color col{255, 255, 255, a};
-        const int base = static_cast<int>(vertices_.size());
-        vertices_.push_back({{x0, y0}, col, {uv.x, uv.y}});
-        vertices_.push_back({{x1, y0}, col, {uv.x + uv.w, uv.y}});
-        vertices_.push_back({{x1, y1}, col, {uv.x + uv.w, uv.y + uv.h}});
-        vertices_.push_back({{x0, y1}, col, {uv.x, uv.y + uv.h}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        v[0] = {{x0, y0}, col, {uv.x, uv.y}};
+        v[1] = {{x1, y0}, col, {uv.x + uv.w, uv.y}};
+        v[2] = {{x1, y1}, col, {uv.x + uv.w, uv.y + uv.h}};
+        v[3] = {{x0, y1}, col, {uv.x, uv.y + uv.h}};
+        v += 4;
     }
+    vertices_.resize(static_cast<size_t>(v - vertices_.data()));
+    const size_t quads = vertices_.size() / 4;
+    for (size_t q = indices_.size() / 6; q < quads; ++q)
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(q * 4) + k);
     if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+                       indices_.data(), static_cast<int>(quads * 6));
     ++drawCalls_;
     if (record_) {
         DrawCall d{DrawCall::Kind::Geometry};
         d.texture = atlas->texture;
         d.vertices = vertices_;
-        d.indices = indices_;
+        d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
         record_->push_back(std::move(d));
     }
 }

@@ -42,6 +42,14 @@ TEST(StageSignature, UnchangedWhileNothingDrawnChanges) {
     s.w.frames(30);  // timers and timelines run; the playing clip's look is the same on both frames
     EXPECT_TRUE(s.still->isPlaying());
     EXPECT_EQ(before, s.w.rt->stageSignature());
+    // Something parked out of view changes its look, as a clip cycling its looks there does.
+    s.still->x = -500;
+    uint64_t parked = s.w.rt->stageSignature();
+    s.still->look->fill = rt::Color{9, 9, 9, 255};
+    s.still->look->caption = "parked";
+    EXPECT_EQ(parked, s.w.rt->stageSignature());
+    s.still->x = 790;  // partly in view again
+    EXPECT_NE(parked, s.w.rt->stageSignature());
     // Something hidden changes: nothing drawn changes.
     s.dial->visible = false;
     uint64_t hidden = s.w.rt->stageSignature();
