@@ -46,7 +46,6 @@ bool bareWrite(const std::filesystem::path& dir, const std::string& bytes) {
 }  // namespace
 
 int main() {
-    // Beside the saves the game makes: the user's data folder when there is one, else the temporary one.
     auto dir = std::filesystem::temp_directory_path() / ("escape-perf-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     rt::Store store(dir, "9qe");
@@ -54,9 +53,9 @@ int main() {
     const std::string bytes = rt::Store::serialize(store.data());
     std::vector<double> ours, bare;
     for (int i = 0; i < 200; ++i) {
-        double t0 = bench::nowMs();
         fill(store);
-        store.flush();
+        double t0 = bench::nowMs();
+        store.flush();  // the record's text made, written, synced, renamed, the folder synced
         ours.push_back(bench::nowMs() - t0);
         t0 = bench::nowMs();
         bareWrite(dir, bytes);
