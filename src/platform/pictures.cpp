@@ -152,7 +152,10 @@ void PictureLoader::work() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) {
+                SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+                return;
+            }
             request = std::move(queue_.front());
             queue_.pop_front();
         }
