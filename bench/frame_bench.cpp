@@ -120,7 +120,7 @@ void report(benchmark::State& state, const Scene& s) {
 
 void BM_FrameDrawn(benchmark::State& state) {
     Scene s(static_cast<int>(state.range(0)));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, platform::kSurfaceFormat);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
     if (!ren) {
         state.SkipWithError(SDL_GetError());

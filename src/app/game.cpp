@@ -18,6 +18,7 @@ void Game::launch() {
     device_ = std::make_unique<platform::SimDevice>(calls_, options_.phone, options_.openUrls);
     device_->setNetworkOverride(networkOverride_);
     rt_ = std::make_unique<rt::Runtime>(library_);
+    rt_->setPictureSource(&pictures_);
     shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
     rt_->notify(rt::EventType::Invoke);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/pictures.h"
 #include "platform/simulated_services.h"
 #include "runtime/clip_library.h"
 #include "runtime/runtime.h"
@@ -43,6 +44,7 @@ private:
     void shutdown();
     GameOptions options_;
     rt::ClipLibrary library_;
+    platform::PictureLoader pictures_;  // outlives every runtime it serves
     platform::CallLog calls_;
     std::unique_ptr<platform::SimAdNetwork> ads_;
     std::unique_ptr<platform::SimVideoAds> video_;

@@ -25,7 +25,20 @@ void reportBrokenFont(const std::string& file, const char* why) {
                 "font '" + file + "' cannot be opened (" + why + "); drawing without text");
 }
 
+int pow2AtLeast(int n) {
+    int p = 1;
+    while (p < n) p <<= 1;
+    return p;
+}
+
 }  // namespace
+
+size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    h ^= static_cast<size_t>(k.size) * 0x9e3779b97f4a7c15ULL + static_cast<size_t>(k.rgb) * 0xff51afd7ed558ccdULL;
+    h ^= static_cast<size_t>(k.wrap) * 0xc2b2ae3d27d4eb4fULL + static_cast<size_t>(k.align);
+    return h;
+}
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile)
     : renderer_(renderer), fontFile_(fontFile) {
@@ -42,6 +55,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile
 StageRenderer::~StageRenderer() {
     for (auto& [key, e] : texts_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : images_) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : atlases_) SDL_DestroyTexture(e.texture);
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
 }
@@ -65,68 +80,250 @@ TTF_Font* StageRenderer::font(int pixelSize) {
     return f;
 }
 
-const StageRenderer::TextEntry* StageRenderer::text(const std::string& s, int pixelSize, rt::Color col,
-                                                    int wrapPx, int align) {
+// Text is rendered in its colour (a tint of white text would blend through another, slower path with
+// other rounding); the caption's alpha is applied when it is drawn.
+const StageRenderer::TextEntry* StageRenderer::text(const std::string& s, int pixelSize, rt::Color col, int wrapPx,
+                                                    int align) {
     if (s.empty() || fontBroken_ || pixelSize < 1 || pixelSize > kMaxFontPx) return nullptr;
-    std::string key;
-    key.reserve(s.size() + 24);
-    key += std::to_string(pixelSize);
-    key += ',';
-    key += std::to_string((col.r << 16) | (col.g << 8) | col.b);
-    key += ',';
-    key += std::to_string(wrapPx);
-    key += ',';
-    key += std::to_string(align);
-    key += '|';
-    key += s;
-    auto it = texts_.find(key);
+    const int rgb = (col.r << 16) | (col.g << 8) | col.b;
+    auto it = texts_.find(TextKeyView{s, pixelSize, rgb, wrapPx, align});
     if (it == texts_.end()) {
         TextEntry e;
         if (TTF_Font* f = font(pixelSize)) {
             TTF_SetFontWrappedAlign(f, align);
-            SDL_Color c{col.r, col.g, col.b, 255};
             // Wrapped rendering also honours line breaks; a wrap width of 0 breaks at newlines only.
-            SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), c, static_cast<Uint32>(wrapPx));
+            SDL_Surface* surf =
+                TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{col.r, col.g, col.b, 255}, static_cast<Uint32>(wrapPx));
             if (surf) {
                 e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
                 e.w = surf->w;
                 e.h = surf->h;
                 SDL_FreeSurface(surf);
-                if (e.texture) {
-                    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-                    // A non-uniformly stretched window squeezes text; smooth it rather than drop columns.
-                    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-                }
+                // A non-uniformly stretched window squeezes text; smooth it rather than drop columns.
+                if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
             }
             ++textsRendered_;
         }
-        it = texts_.emplace(std::move(key), e).first;
+        it = texts_.emplace(TextKey{s, pixelSize, rgb, wrapPx, align}, e).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
+const StageRenderer::ImageEntry* StageRenderer::imageTexture(const rt::Image& img) {
+    if (img.width() <= 0 || img.height() <= 0) return nullptr;
+    ImageEntry& e = images_[img.id()];
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width(),
+                                      img.height());
+        if (!e.texture) {
+            images_.erase(img.id());
+            return nullptr;
+        }
+        e.version = 0;
+    }
+    if (e.version != img.version()) {
+        SDL_UpdateTexture(e.texture, nullptr, img.pixels(), img.width() * 4);
+        const uint32_t* p = img.pixels();
+        e.opaque = std::all_of(p, p + static_cast<size_t>(img.width()) * img.height(),
+                               [](uint32_t v) { return (v >> 24) == 0xff; });
+        e.version = img.version();
+    }
+    e.lastUsed = frame_;
+    return &e;
+}
+
+// The batch's images packed in rows into one texture (a pixel apart, so filtering never bleeds).
+StageRenderer::AtlasEntry* StageRenderer::atlasFor(const rt::SpriteBatch& batch) {
+    AtlasEntry& a = atlases_[batch.id()];
+    a.lastUsed = frame_;
+    bool same = a.texture && a.images.size() == batch.images.size();
+    for (size_t i = 0; same && i < batch.images.size(); ++i)
+        same = batch.images[i] && a.images[i] == std::make_pair(batch.images[i]->id(), batch.images[i]->version());
+    if (same) return &a;
+    if (a.texture) SDL_DestroyTexture(a.texture);
+    a.texture = nullptr;
+    a.images.clear();
+    a.uv.clear();
+    int maxW = 1, area = 0;
+    for (const auto& im : batch.images)
+        if (im) {
+            maxW = std::max(maxW, im->width() + 1);
+            area += (im->width() + 1) * (im->height() + 1);
+        }
+    const int width = pow2AtLeast(std::max({64, maxW, static_cast<int>(std::sqrt(area * 1.3))}));
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = 0, y = 0, rowH = 0;
+    for (const auto& im : batch.images) {
+        int w = im ? im->width() : 0, h = im ? im->height() : 0;
+        if (x + w > width) {
+            x = 0;
+            y += rowH + 1;
+            rowH = 0;
+        }
+        places.push_back({x, y});
+        x += w + 1;
+        rowH = std::max(rowH, h);
+    }
+    const int height = pow2AtLeast(std::max(1, y + rowH));
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+    for (size_t i = 0; i < batch.images.size(); ++i) {
+        const auto& im = batch.images[i];
+        a.images.emplace_back(im ? im->id() : 0, im ? im->version() : 0);
+        if (!im) {
+            a.uv.push_back({0, 0, 0, 0});
+            continue;
+        }
+        for (int row = 0; row < im->height(); ++row)
+            std::copy_n(im->pixels() + static_cast<size_t>(row) * im->width(), im->width(),
+                        pixels.begin() + static_cast<size_t>(places[i].y + row) * width + places[i].x);
+        a.uv.push_back({static_cast<float>(places[i].x) / width, static_cast<float>(places[i].y) / height,
+                        static_cast<float>(im->width()) / width, static_cast<float>(im->height()) / height});
+    }
+    a.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!a.texture) return nullptr;
+    SDL_UpdateTexture(a.texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(a.texture, SDL_ScaleModeLinear);
+    return &a;
+}
+
 void StageRenderer::evictIdle() {
+    auto idle = [&](uint64_t lastUsed) { return frame_ - lastUsed > kTextIdleFrames; };
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextIdleFrames) {
+        if (idle(it->second.lastUsed)) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (idle(it->second.lastUsed)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = atlases_.begin(); it != atlases_.end();) {
+        if (idle(it->second.lastUsed)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = atlases_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
+
+// ---- the SDL calls ----
+
+bool StageRenderer::visible(const SDL_Rect& px) const {
+    return px.w > 0 && px.h > 0 && SDL_HasIntersection(&px, clip_ ? clip_ : &view_);
+}
+
+bool StageRenderer::visible(const SDL_FRect& px) const {
+    const SDL_Rect& c = clip_ ? *clip_ : view_;
+    return px.w > 0 && px.h > 0 && px.x < c.x + c.w && px.x + px.w > c.x && px.y < c.y + c.h && px.y + px.h > c.y;
+}
+
+void StageRenderer::sdlFill(const SDL_Rect& px, rt::Color col, uint8_t a) {
+    // Opaque colour needs no blending: the same pixels, written straight.
+    SDL_BlendMode blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, a);
+    SDL_RenderFillRect(renderer_, &px);
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Fill};
+        d.blend = blend;
+        d.color = {col.r, col.g, col.b, a};
+        d.rect = px;
+        record_->push_back(std::move(d));
+    }
+}
+
+void StageRenderer::sdlClip(const SDL_Rect* px) {
+    clip_ = px;
+    SDL_RenderSetClipRect(renderer_, px);
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Clip};
+        d.rect = px ? *px : SDL_Rect{0, 0, -1, -1};
+        record_->push_back(std::move(d));
+    }
+}
+
+void StageRenderer::sdlCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_BlendMode blend,
+                            rt::Color mod, uint8_t alpha) {
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_RenderCopy(renderer_, tex, src, &dst);
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Copy};
+        d.blend = blend;
+        d.color = {mod.r, mod.g, mod.b, alpha};
+        d.rect = dst;
+        d.src = src ? *src : SDL_Rect{0, 0, -1, -1};
+        d.texture = tex;
+        record_->push_back(std::move(d));
+    }
+}
+
+void replay(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
+    for (const DrawCall& d : calls) {
+        switch (d.kind) {
+            case DrawCall::Kind::Clear:
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+                SDL_RenderClear(r);
+                break;
+            case DrawCall::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(r, d.blend);
+                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+                SDL_RenderFillRect(r, &d.rect);
+                break;
+            case DrawCall::Kind::Clip:
+                SDL_RenderSetClipRect(r, d.rect.w < 0 ? nullptr : &d.rect);
+                break;
+            case DrawCall::Kind::Copy:
+                SDL_SetTextureBlendMode(d.texture, d.blend);
+                SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+                SDL_SetTextureAlphaMod(d.texture, d.color.a);
+                SDL_RenderCopy(r, d.texture, d.src.w < 0 ? nullptr : &d.src, &d.rect);
+                break;
+            case DrawCall::Kind::Geometry:
+                SDL_RenderGeometry(r, d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()),
+                                   d.indices.data(), static_cast<int>(d.indices.size()));
+                break;
+        }
+    }
+}
+
+// ---- the tree ----
 
 void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     ++frame_;
+    drawCalls_ = 0;
     outSx_ = outWidth / rt::Runtime::kStageWidth;
     outSy_ = outHeight / rt::Runtime::kStageHeight;
+    view_ = SDL_Rect{0, 0, outWidth, outHeight};
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdlClip(nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Clear};
+        d.color = {0, 0, 0, 255};
+        record_->push_back(std::move(d));
+    }
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
     if (frame_ % 64 == 0) evictIdle();
 }
@@ -141,14 +338,11 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
         int l = static_cast<int>(std::lround(m.x * outSx_)), t = static_cast<int>(std::lround(m.y * outSy_));
         int r = static_cast<int>(std::lround((m.x + m.w) * outSx_)), b = static_cast<int>(std::lround((m.y + m.h) * outSy_));
         SDL_Rect px{l, t, std::max(0, r - l), std::max(0, b - t)};
-        if (c.clip) {
-            SDL_Rect cut;
-            if (!SDL_IntersectRect(&px, &*c.clip, &cut)) cut = SDL_Rect{0, 0, 0, 0};
-            px = cut;
-        }
-        if (px.w <= 0 || px.h <= 0) return;
-        c.clip = px;
-        SDL_RenderSetClipRect(renderer_, &px);
+        SDL_Rect cut;
+        // Nothing of a subtree whose window is outside the view (or the window above it) shows.
+        if (!SDL_IntersectRect(&px, c.clip ? &*c.clip : &view_, &cut) || cut.w <= 0 || cut.h <= 0) return;
+        c.clip = c.clip ? cut : px;
+        sdlClip(&*c.clip);
     }
     // The halo sits below the object so the object itself stays crisp.
     if (!obj.filters.empty()) {
@@ -157,8 +351,10 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     }
     if (obj.look) drawLook(*obj.look, c);
     if (rt::TextField* tf = obj.asText()) drawTextField(*tf, c);
+    if (const rt::Bitmap* bm = obj.asBitmap()) drawBitmap(*bm, c);
+    if (const rt::SpriteBatch* sb = obj.asBatch()) drawBatch(*sb, c);
     for (const auto& kid : obj.children()) drawObject(*kid, c);
-    if (obj.mask) SDL_RenderSetClipRect(renderer_, parent.clip ? &*parent.clip : nullptr);
+    if (obj.mask) sdlClip(parent.clip ? &*parent.clip : nullptr);
 }
 
 void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha) {
@@ -171,8 +367,8 @@ void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha)
         b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
     if (rr <= l || b <= t) return;
     SDL_Rect px{l, t, rr - l, b - t};
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, a);
-    SDL_RenderFillRect(renderer_, &px);
+    if (!visible(px)) return;
+    sdlFill(px, col, a);
 }
 
 void StageRenderer::strokeStageRect(const rt::Rect& r, float th, rt::Color col, float alpha) {
@@ -193,6 +389,8 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     // The outline keeps its width on screen whatever the object's scale.
     if (look.outline) strokeStageRect(r, kOutline, *look.outline, c.alpha);
     if (look.caption.empty() || fontBroken_) return;
+    uint8_t alpha = scaled(look.captionColor.a, c.alpha);
+    if (alpha == 0) return;
     // Lay the caption out at the object's on-screen size; line breaks follow the rect's width.
     float pxX = std::abs(c.t.sx) * outSx_, pxY = std::abs(c.t.sy) * outSy_;
     int size = static_cast<int>(std::lround(look.captionSize * pxY));
@@ -204,15 +402,21 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     float cx = (r.x + r.w / 2) * outSx_, cy = (r.y + r.h / 2) * outSy_;
     SDL_Rect dst{static_cast<int>(std::lround(cx - w / 2)), static_cast<int>(std::lround(cy - h / 2)),
                  static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-    SDL_SetTextureAlphaMod(e->texture, scaled(look.captionColor.a, c.alpha));
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+    if (!visible(dst)) return;
+    sdlCopy(e->texture, nullptr, dst, SDL_BLENDMODE_BLEND, rt::Color{255, 255, 255, 255}, alpha);
 }
 
 void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     if (tf.text.empty() || fontBroken_ || tf.width <= 0 || tf.height <= 0) return;
+    uint8_t alpha = scaled(tf.color.a, c.alpha);
+    if (alpha == 0) return;
     rt::Rect r = c.t.apply(rt::Rect{0, 0, tf.width, tf.height});
     float pxX = std::abs(c.t.sx) * outSx_, pxY = std::abs(c.t.sy) * outSy_;
     if (pxX <= 0 || pxY <= 0) return;
+    float boxW = r.w * outSx_, boxH = r.h * outSy_;
+    float x0 = r.x * outSx_, y0 = r.y * outSy_;
+    // The text stays inside its field, so a field wholly outside the view draws nothing.
+    if (!visible(SDL_FRect{x0, y0, boxW, boxH})) return;
     int size = static_cast<int>(std::lround(tf.size * pxY));
     int wrap = std::max(1, static_cast<int>(tf.width * pxY));
     int align = tf.align == "center"  ? TTF_WRAPPED_ALIGN_CENTER
@@ -222,10 +426,8 @@ void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     if (!e) return;
     // Texture pixels to output pixels; the text stays inside the field (cut at its edges).
     float kx = pxX / pxY;
-    float boxW = r.w * outSx_, boxH = r.h * outSy_;
     float srcW = std::min<float>(e->w, boxW / kx), srcH = std::min<float>(e->h, boxH);
     float w = srcW * kx, h = srcH;
-    float x0 = r.x * outSx_, y0 = r.y * outSy_;
     float x = align == TTF_WRAPPED_ALIGN_CENTER  ? x0 + (boxW - w) / 2
               : align == TTF_WRAPPED_ALIGN_RIGHT ? x0 + boxW - w
                                                  : x0;
@@ -236,9 +438,8 @@ void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     SDL_Rect src{static_cast<int>(sx), 0, static_cast<int>(srcW), static_cast<int>(srcH)};
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y0)),
                  static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    SDL_SetTextureAlphaMod(e->texture, scaled(tf.color.a, c.alpha));
-    SDL_RenderCopy(renderer_, e->texture, &src, &dst);
+    if (src.w <= 0 || src.h <= 0 || !visible(dst)) return;
+    sdlCopy(e->texture, &src, dst, SDL_BLENDMODE_BLEND, rt::Color{255, 255, 255, 255}, alpha);
 }
 
 void StageRenderer::drawGlow(const rt::GlowFilter& g, const rt::Rect& b, float alpha) {
@@ -252,6 +453,73 @@ void StageRenderer::drawGlow(const rt::GlowFilter& g, const rt::Rect& b, float a
         float fade = base * (1.0f - static_cast<float>(i) / rings);
         rt::Rect ring{b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow};
         strokeStageRect(ring, step, g.color, alpha * fade);
+    }
+}
+
+void StageRenderer::drawBitmap(const rt::Bitmap& bm, const Ctx& c) {
+    if (!bm.image) return;
+    rt::Rect r = c.t.apply(bm.contentRect());
+    if (r.empty()) return;
+    int l = static_cast<int>(std::lround(r.x * outSx_)), t = static_cast<int>(std::lround(r.y * outSy_));
+    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)),
+        b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
+    SDL_Rect dst{l, t, rr - l, b - t};
+    uint8_t alpha = scaled(255, c.alpha);
+    if (alpha == 0 || !visible(dst)) return;
+    const ImageEntry* e = imageTexture(*bm.image);
+    if (!e) return;
+    SDL_SetTextureScaleMode(e->texture, bm.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    sdlCopy(e->texture, nullptr, dst, e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+            rt::Color{255, 255, 255, 255}, alpha);
+}
+
+void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
+    if (batch.sprites.empty() || batch.images.empty()) return;
+    AtlasEntry* atlas = atlasFor(batch);
+    if (!atlas || !atlas->texture) return;
+    const float kx = c.t.sx * outSx_, ky = c.t.sy * outSy_;
+    const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
+    const SDL_Rect& cl = clip_ ? *clip_ : view_;
+    const float L = static_cast<float>(cl.x), T = static_cast<float>(cl.y);
+    const float R = static_cast<float>(cl.x + cl.w), B = static_cast<float>(cl.y + cl.h);
+    const size_t n = batch.images.size();
+    // Room for every sprite, written in place; the index list repeats one pattern per quad, so it is
+    // only ever extended.
+    vertices_.resize(batch.sprites.size() * 4);
+    SDL_Vertex* v = vertices_.data();
+    for (const rt::Sprite& s : batch.sprites) {
+        if (s.image >= n || !batch.images[s.image]) continue;
+        const rt::Image& im = *batch.images[s.image];
+        float x0 = ox + kx * (s.x - im.originX * s.scale), y0 = oy + ky * (s.y - im.originY * s.scale);
+        float x1 = x0 + kx * static_cast<float>(im.width()) * s.scale, y1 = y0 + ky * static_cast<float>(im.height()) * s.scale;
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+        // Sprites wholly outside the view or the mask are left out of the call.
+        if (x1 <= L || x0 >= R || y1 <= T || y0 >= B) continue;
+        const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
+        if (a == 0) continue;
+        const SDL_FRect& uv = atlas->uv[s.image];
+        const SDL_Color col{255, 255, 255, a};
+        v[0] = {{x0, y0}, col, {uv.x, uv.y}};
+        v[1] = {{x1, y0}, col, {uv.x + uv.w, uv.y}};
+        v[2] = {{x1, y1}, col, {uv.x + uv.w, uv.y + uv.h}};
+        v[3] = {{x0, y1}, col, {uv.x, uv.y + uv.h}};
+        v += 4;
+    }
+    vertices_.resize(static_cast<size_t>(v - vertices_.data()));
+    const size_t quads = vertices_.size() / 4;
+    for (size_t q = indices_.size() / 6; q < quads; ++q)
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(q * 4) + k);
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(quads * 6));
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Geometry};
+        d.texture = atlas->texture;
+        d.vertices = vertices_;
+        d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
+        record_->push_back(std::move(d));
     }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // Draws the runtime's display tree with an SDL renderer: looks (fill, outline, caption), text fields,
-// glow halos, alpha and scale down the tree. The 800 x 480 stage is stretched to fill the output exactly,
-// anchored top left.
+// glow halos, bitmaps and sprite batches, alpha and scale down the tree. The 800 x 480 stage is
+// stretched to fill the output exactly, anchored top left.
+//
+// It issues no more than the picture needs: opaque fills and images are copied without blending,
+// nothing wholly outside the view or its masks is drawn, a caption is rendered to a texture once per
+// text, size, colour and layout (looked up without building a key), and a sprite batch is one geometry
+// call over one texture of its images.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,15 +14,37 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "runtime/image.h"
 #include "runtime/runtime.h"
 
 namespace platform {
 
+// The pixel format of every surface drawn to without a window (screenshots, tests, benchmarks):
+// the one SDL's software renderer has its fast paths for.
+inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// One SDL call as the renderer issued it, for replaying a frame with bare SDL (the benchmarks).
+struct DrawCall {
+    enum class Kind { Clear, Fill, Clip, Copy, Geometry } kind;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color color{0, 0, 0, 255};  // Fill: the colour; Copy/Geometry: the colour and alpha modulation
+    SDL_Rect rect{0, 0, 0, 0};      // Fill, Copy: destination; Clip: the clip (w = -1 for none)
+    SDL_Rect src{0, 0, 0, 0};       // Copy: source (w = -1 for the whole texture)
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;  // Geometry
+    std::vector<int> indices;
+};
+
+// Replays recorded calls with plain SDL.
+void replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls);
+
 class StageRenderer {
   public:
-    // Text entries not drawn for this many frames are released.
+    // Text entries, images and batches not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
 
     StageRenderer(SDL_Renderer* renderer, const std::string& fontFile);
@@ -32,11 +59,52 @@ class StageRenderer {
     size_t cachedTexts() const { return texts_.size(); }
     uint64_t textsRendered() const { return textsRendered_; }
     bool hasFont() const { return !fontBroken_; }
+    // Draw calls issued by the last draw() (each fill, copy, geometry call and clip change).
+    uint64_t lastDrawCalls() const { return drawCalls_; }
+    // While set, every SDL call of draw() is also appended here.
+    void record(std::vector<DrawCall>* out) { record_ = out; }
 
   private:
+    // Text, pixel size, colour (0xRRGGBB), wrap width, alignment. The cache is searched with a view of
+    // the text, so a frame that draws only cached captions allocates nothing.
+    struct TextKey {
+        std::string text;
+        int size, rgb, wrap, align;
+    };
+    struct TextKeyView {
+        std::string_view text;
+        int size, rgb, wrap, align;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(const TextKeyView& k) const;
+        size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.text, k.size, k.rgb, k.wrap, k.align}); }
+    };
+    struct TextEq {
+        using is_transparent = void;
+        static TextKeyView view(const TextKey& k) { return {k.text, k.size, k.rgb, k.wrap, k.align}; }
+        static TextKeyView view(const TextKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            TextKeyView x = view(a), y = view(b);
+            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.align == y.align && x.text == y.text;
+        }
+    };
     struct TextEntry {
         SDL_Texture* texture = nullptr;  // null for text that renders to nothing (blank)
         int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct ImageEntry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+    };
+    struct AtlasEntry {
+        SDL_Texture* texture = nullptr;
+        std::vector<std::pair<uint64_t, uint64_t>> images;  // (id, version) it was built from
+        std::vector<SDL_FRect> uv;                           // each image's place, in 0..1
         uint64_t lastUsed = 0;
     };
     // Where the current object draws: stage transform, accumulated alpha.
@@ -50,23 +118,44 @@ class StageRenderer {
     void drawLook(const rt::Look& look, const Ctx& c);
     void drawTextField(const rt::TextField& tf, const Ctx& c);
     void drawGlow(const rt::GlowFilter& glow, const rt::Rect& stageBounds, float alpha);
+    void drawBitmap(const rt::Bitmap& bm, const Ctx& c);
+    void drawBatch(const rt::SpriteBatch& batch, const Ctx& c);
     // Fills a rectangle given in stage coordinates, snapped to output pixels.
     void fillStageRect(const rt::Rect& r, rt::Color col, float alpha);
     void strokeStageRect(const rt::Rect& r, float thickness, rt::Color col, float alpha);
     // A text texture from the cache (rendered on a miss); null when there is no font or nothing to show.
     const TextEntry* text(const std::string& s, int pixelSize, rt::Color col, int wrapPx, int align);
     TTF_Font* font(int pixelSize);
+    const ImageEntry* imageTexture(const rt::Image& img);
+    AtlasEntry* atlasFor(const rt::SpriteBatch& batch);
     void evictIdle();
+    // Whether a rectangle of output pixels shows through the current clip (or the output).
+    bool visible(const SDL_Rect& px) const;
+    bool visible(const SDL_FRect& px) const;
+
+    // The SDL calls, counted and recorded.
+    void sdlFill(const SDL_Rect& px, rt::Color col, uint8_t a);
+    void sdlClip(const SDL_Rect* px);
+    void sdlCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_BlendMode blend, rt::Color mod,
+                 uint8_t alpha);
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
     bool ttfStarted_ = false;
     bool fontBroken_ = false;
     std::map<int, TTF_Font*> fonts_;
-    std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<TextKey, TextEntry, TextHash, TextEq> texts_;
+    std::unordered_map<uint64_t, ImageEntry> images_;
+    std::unordered_map<uint64_t, AtlasEntry> atlases_;
+    std::vector<SDL_Vertex> vertices_;  // kept between frames: a batch allocates nothing once warm
+    std::vector<int> indices_;
     uint64_t frame_ = 0;
     uint64_t textsRendered_ = 0;
+    uint64_t drawCalls_ = 0;
+    std::vector<DrawCall>* record_ = nullptr;
     float outSx_ = 1, outSy_ = 1;  // output pixels per stage unit
+    SDL_Rect view_{0, 0, 0, 0};   // the output
+    const SDL_Rect* clip_ = nullptr;  // the clip in force (null: the output)
 };
 
 }  // namespace platform

@@ -63,7 +63,7 @@ bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::s
                       std::string& error) {
     const int w = static_cast<int>(rt::Runtime::kStageWidth), h = static_cast<int>(rt::Runtime::kStageHeight);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, platform::kSurfaceFormat), SDL_FreeSurface);
     if (!surface) {
         error = std::string("cannot make a drawing surface: ") + SDL_GetError();
         return false;

@@ -130,6 +130,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
                     break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            dirty_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
@@ -188,7 +192,12 @@ void DesktopWindow::updateCursor() {
         SDL_ShowCursor(shown);
         cursorShown_ = shown;
     }
-    int shape = rt_.handCursorAt(rt_.pointer()) ? 1 : 0;
+    // The shape can change only when the pointer moves or a display frame has run.
+    rt::Point p = rt_.pointer();
+    if (p.x == cursorAt_.x && p.y == cursorAt_.y && rt_.frameCount() == cursorFrame_) return;
+    cursorAt_ = p;
+    cursorFrame_ = rt_.frameCount();
+    int shape = rt_.handCursorAt(p) ? 1 : 0;
     if (shape != cursorShape_) {
         if (SDL_Cursor* c = shape ? hand_ : arrow_) SDL_SetCursor(c);
         cursorShape_ = shape;
@@ -200,6 +209,7 @@ void DesktopWindow::drawFrame() {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     stage_->draw(rt_, w, h);
     SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
     dirty_ = false;
 }
 
@@ -224,8 +234,13 @@ int DesktopWindow::run() {
 
         updateCursor();
         if (rt_.frameCount() != drawnFrame || dirty_) {
+            // A new display frame is drawn only if it changed the picture (a tick of the clock does).
             drawnFrame = rt_.frameCount();
-            drawFrame();
+            uint64_t sig = rt_.stageSignature();
+            if (dirty_ || sig != drawnSignature_) {
+                drawFrame();
+                drawnSignature_ = sig;
+            }
         } else {
             // Sleep until the next display frame is due or an event comes.
             int64_t nextUs =

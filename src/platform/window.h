@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window: real time into the runtime's clock, mouse and touch as pointer events, the
-// cursor, focus as activate / deactivate, and the stage drawn to fill the window.
+// cursor, focus as activate / deactivate, and the stage drawn to fill the window. The stage is drawn
+// only when its picture changed (its digest) or the window needs it (resized, exposed, reset); between
+// display frames the loop sleeps.
 #include <SDL.h>
 
 #include <atomic>
@@ -57,6 +59,9 @@ class DesktopWindow {
     // Debug key F9.
     std::function<void()> onDebugNetworkToggle;
 
+    // Frames drawn and presented since the window opened.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
   private:
     void handle(const SDL_Event& e);
     rt::Point toStage(int wx, int wy) const;
@@ -77,7 +82,11 @@ class DesktopWindow {
     bool active_ = true;    // the game starts in the foreground
     bool closing_ = false;  // the window was closed
     std::atomic<bool> quit_{false};
-    bool dirty_ = true;        // draw even without a new display frame (resize, expose)
+    bool dirty_ = true;        // draw even without a change on the stage (resize, expose, reset)
+    uint64_t drawnSignature_ = 0;  // the stage's digest when it was last drawn
+    uint64_t framesDrawn_ = 0;
+    rt::Point cursorAt_{-1, -1};   // where the cursor shape was last decided, and at which frame
+    uint64_t cursorFrame_ = ~0ULL;
     SDL_FingerID finger_ = 0;  // the finger that acts as the pointer
     bool fingerDown_ = false;
 };

@@ -22,12 +22,19 @@ void Clip::construct() {
     frame_ = 1;
     applyLook();
     constructed_ = reconcile(0, 1);
+    constructed();
 }
 
+// Most frame changes keep the look they had: it is copied only when it differs.
 void Clip::applyLook() {
-    if (const Look* l = def_->lookAt(frame_)) look = *l;
-    else if (def_->width > 0 || def_->height > 0) look = Look{Rect{0, 0, def_->width, def_->height}};
-    else look.reset();
+    if (const Look* l = def_->lookAt(frame_)) {
+        if (!look || !(*look == *l)) look = *l;
+    } else if (def_->width > 0 || def_->height > 0) {
+        Look plain{Rect{0, 0, def_->width, def_->height}};
+        if (!look || !(*look == plain)) look = std::move(plain);
+    } else {
+        look.reset();
+    }
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Clip::reconcile(int from, int to) {

@@ -35,8 +35,11 @@ public:
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
 
-    // Creates the frame-1 children (done once by the library when the clip is made).
+    // Creates the frame-1 children (done once by the library when the clip is made), then calls
+    // constructed().
     void construct();
+    // For a class implemented in code: runs once its frame-1 children exist, before it enters frame 1.
+    virtual void constructed() {}
     // Per-instance classes of named children (ChildDef::with), set before construct().
     std::map<std::string, std::string> childClasses;
     // Runs the first-frame sequence of a clip that was created but not entered yet: its own frame 1

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace rt {
 namespace {
@@ -23,9 +24,12 @@ struct Ctx {
     }
 };
 
-void onlyKeys(const Ctx& c, const json& j, const std::set<std::string>& allowed, const std::string& where) {
+// The keys a part of the art may have; any other is a fault. A short list searched in place: the art
+// has thousands of parts, so no set is built for each.
+void onlyKeys(const Ctx& c, const json& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (!allowed.count(it.key())) c.fail(where + ": unknown key '" + it.key() + "'");
+        if (std::find(allowed.begin(), allowed.end(), std::string_view(it.key())) == allowed.end())
+            c.fail(where + ": unknown key '" + it.key() + "'");
 }
 
 // Bounds that no art comes near, checked before a number is narrowed to a float or an int.

@@ -89,17 +89,15 @@ void DisplayObject::destroy() {
     if (runtime_) runtime_->objectsDestroyed(dead);
 }
 
+// From the top of the tree down, as drawing composes it (the same rounding), without a list.
 Transform DisplayObject::stageTransform() const {
-    std::vector<const DisplayObject*> chain;
-    for (auto* o = this; o; o = o->parent_) chain.push_back(o);
-    Transform t;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) t = t.then((*it)->x, (*it)->y, (*it)->scaleX, (*it)->scaleY);
-    return t;
+    return (parent_ ? parent_->stageTransform() : Transform{}).then(x, y, scaleX, scaleY);
 }
 
 Rect DisplayObject::boundsIn(const Transform& t) const {
     Rect r;
     if (look) r = t.apply(look->rect);
+    if (Rect c = contentRect(); !c.empty()) r = r.united(t.apply(c));
     if (auto* tf = const_cast<DisplayObject*>(this)->asText()) r = r.united(t.apply(Rect{0, 0, tf->width, tf->height}));
     for (const auto& c : children_) r = r.united(c->boundsIn(t.then(c->x, c->y, c->scaleX, c->scaleY)));
     return r;
@@ -111,7 +109,7 @@ Rect DisplayObject::ownStageRect() const {
     Transform t = stageTransform();
     if (auto* tf = const_cast<DisplayObject*>(this)->asText()) return t.apply(Rect{0, 0, tf->width, tf->height});
     if (look) return t.apply(look->rect);
-    return {};
+    return t.apply(contentRect());
 }
 
 bool DisplayObject::visibleOnStage() const {

@@ -15,6 +15,8 @@ namespace rt {
 class Runtime;
 class Clip;
 class TextField;
+class Bitmap;
+class SpriteBatch;
 
 // What an object draws for itself: a rectangle in its own coordinates with fill, outline and caption.
 struct Look {
@@ -24,6 +26,7 @@ struct Look {
     std::string caption;
     Color captionColor{255, 255, 255, 255};
     int captionSize = 14;
+    bool operator==(const Look&) const = default;
 };
 
 struct GlowFilter {
@@ -59,6 +62,12 @@ public:
     virtual Clip* asClip() { return nullptr; }
     const Clip* asClipConst() const { return const_cast<DisplayObject*>(this)->asClip(); }
     virtual TextField* asText() { return nullptr; }
+    virtual const Bitmap* asBitmap() const { return nullptr; }
+    virtual const SpriteBatch* asBatch() const { return nullptr; }
+    // What a subclass draws besides its look (an image), in own coordinates; it counts for bounds.
+    virtual Rect contentRect() const { return {}; }
+    // Changes whenever that drawing changes (see Runtime::stageSignature).
+    virtual uint64_t contentSignature() const { return 0; }
 
     // Children, bottom first.
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

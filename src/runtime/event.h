@@ -1,9 +1,12 @@
 #pragma once
 // Events and listeners subscribed under a key (the handler's name).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +28,7 @@ enum class EventType {
     NetworkChange,
     Invoke,       // the system invoked the application (launch or again)
 };
+inline constexpr int kEventTypes = static_cast<int>(EventType::Invoke) + 1;
 
 enum class Key { None, Back, Other };
 
@@ -39,8 +43,15 @@ struct Event {
 using Handler = std::function<void(const Event&)>;
 
 // Something that can be listened to: display objects, the stage, the application.
+//
+// Listeners live in one list in subscription order, with an index by (type, key). Removing one marks
+// it and the list is compacted later, so a dispatch under way never sees the list move; every
+// operation is constant time (amortised) and a dispatch is linear in the listeners of the target.
 class EventTarget {
 public:
+    EventTarget() = default;
+    EventTarget(const EventTarget&) = delete;
+    EventTarget& operator=(const EventTarget&) = delete;
     virtual ~EventTarget() = default;
 
     // Subscribes `handler` under `key`. A second subscription under the same key changes nothing.
@@ -48,28 +59,37 @@ public:
     void on(EventType type, const std::string& key, Handler handler,
             const std::shared_ptr<DisplayObject>& owner = nullptr);
     void off(EventType type, const std::string& key);
-    bool has(EventType type, const std::string& key) const;
-    bool hasAny(EventType type) const;
+    bool has(EventType type, const std::string& key) const { return find(type, key) >= 0; }
+    bool hasAny(EventType type) const { return live_[static_cast<int>(type)] > 0; }
 
-    // Calls every live listener of `type` in subscription order. The list is copied first, so a
-    // handler may subscribe, unsubscribe or destroy objects; a listener removed meanwhile is skipped.
+    // Calls every live listener of `type` in subscription order, as the list stood when the dispatch
+    // began: a handler may subscribe (the new listener waits for the next dispatch), unsubscribe or
+    // destroy objects; a listener removed meanwhile is skipped.
     void dispatch(Event& event);
 
     // Drops every listener owned by `owner` (called when it is destroyed).
     void dropOwnedBy(const std::unordered_set<const DisplayObject*>& owners);
-    void clearListeners() { listeners_.clear(); }
+    void clearListeners();
 
 private:
     struct Listener {
-        uint64_t id;
         EventType type;
-        std::string key;
-        std::shared_ptr<Handler> handler;
-        std::weak_ptr<DisplayObject> owner;
         bool owned;
+        bool removed = false;
+        std::string key;
+        std::shared_ptr<Handler> handler;  // on the heap: it stays put while the list grows
+        std::weak_ptr<DisplayObject> owner;
     };
+    static size_t hashOf(EventType type, std::string_view key);
+    long find(EventType type, std::string_view key) const;  // index of the live listener, or -1
+    void removeAt(size_t i);
+    void compactIfIdle();
+
     std::vector<Listener> listeners_;
-    static uint64_t nextId_;
+    std::unordered_multimap<size_t, size_t> index_;  // hash of (type, key) -> position in listeners_
+    std::array<uint32_t, kEventTypes> live_{};       // live listeners per type
+    size_t removed_ = 0;                             // marked, not yet compacted away
+    int dispatching_ = 0;                            // dispatches of this target under way
 };
 
 }  // namespace rt

@@ -25,10 +25,12 @@ struct Rect {
         return {l, t, r - l, b - t};
     }
     Point centre() const { return {x + w / 2, y + h / 2}; }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Color {
     uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Color&) const = default;
 };
 
 // Scale then translate: stage = local * scale + offset (the runtime has no rotation).

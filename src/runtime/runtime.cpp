@@ -33,7 +33,11 @@ Runtime::~Runtime() {
     // not reach this runtime. Listeners and timers may hold references into the tree; drop them too.
     stage_->destroy();
     timers_.clear();
+    timerQueue_ = {};
+    timersByOwner_.clear();
     tweens_.clear();
+    tweensByTarget_.clear();
+    tweenEnds_ = {};
     app_.clearListeners();
 }
 
@@ -46,14 +50,16 @@ void Runtime::runScripts(Clip& clip, int frame) {
     if (cls == scripts_.end()) return;
     auto fr = cls->second.find(frame);
     if (fr == cls->second.end()) return;
-    auto scripts = fr->second;  // a script may add scripts
+    // The scripts there now; one a script adds waits for the next visit.
+    std::deque<FrameScript>& scripts = fr->second;
+    const size_t n = scripts.size();
     // Once a script has moved the clip to another frame (a nested goto, carried out at once), the rest
     // of this frame's scripts do not run: the clip has left the frame, even if it has come back to it
     // meanwhile (that visit ran the frame's scripts itself). A goto to the frame it shows moves nothing.
     const uint64_t entry = clip.frameChanges();
-    for (auto& s : scripts) {
+    for (size_t i = 0; i < n; ++i) {
         if (!clip.alive() || clip.frameChanges() != entry) return;
-        s(clip);
+        scripts[i](clip);
     }
 }
 
@@ -64,12 +70,16 @@ std::shared_ptr<Clip> Runtime::create(const std::string& className,
         log(LogLevel::Error, "no clip class '" + className + "' in the art");
         return nullptr;
     }
-    auto clip = std::make_shared<Clip>(this, def);
+    std::shared_ptr<Clip> clip;
+    if (auto f = factories_.find(className); f != factories_.end()) clip = f->second(*this, *def);
+    if (!clip) clip = std::make_shared<Clip>(this, def);
     clip->mask = def->mask;
     clip->childClasses = childClasses;
     clip->construct();
     return clip;
 }
+
+void Runtime::bindClass(const std::string& className, ClipFactory make) { factories_[className] = std::move(make); }
 
 std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
     std::shared_ptr<DisplayObject> obj;
@@ -107,10 +117,25 @@ std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
 
 // ---- clock ----
 
-int64_t Runtime::nextEventTime() const {
+int64_t Runtime::nextEventTime() {
     int64_t t = kNever;
-    for (const auto& [id, tm] : timers_) t = std::min(t, tm.due);
-    for (const auto& tw : tweens_) t = std::min(t, tw->end);
+    while (!timerQueue_.empty()) {
+        const TimerDue& d = timerQueue_.top();
+        auto it = timers_.find(d.id);
+        if (it != timers_.end() && it->second.due == d.due) {
+            t = d.due;
+            break;
+        }
+        timerQueue_.pop();  // stale
+    }
+    while (!tweenEnds_.empty()) {
+        const TweenEnd& e = tweenEnds_.top();
+        if (e.tween->running) {
+            t = std::min(t, e.end);
+            break;
+        }
+        tweenEnds_.pop();  // finished or replaced before its end
+    }
     return t;
 }
 
@@ -134,17 +159,7 @@ bool Runtime::advanceUntil(const std::function<bool()>& done, double maxMs) {
             if (te < tf) {
                 // Between frames: timers and tween ends at their exact time.
                 fireTimersDue();
-                std::vector<std::shared_ptr<TweenState>> ending;
-                for (const auto& tw : tweens_)
-                    if (tw->end <= now_) ending.push_back(tw);
-                for (const auto& tw : ending) {
-                    auto it = std::find(tweens_.begin(), tweens_.end(), tw);
-                    if (it == tweens_.end()) continue;  // replaced meanwhile
-                    tweens_.erase(it);
-                    if (tw->target.expired() || !tw->target.lock()->alive()) continue;
-                    tw->apply(1);
-                    if (tw->onComplete) tw->onComplete();
-                }
+                endTweensDue();
             } else {
                 ++frames_;
                 runFrame();
@@ -157,86 +172,140 @@ bool Runtime::advanceUntil(const std::function<bool()>& done, double maxMs) {
 }
 
 void Runtime::fireTimersDue() {
-    while (true) {
-        TimerId pick = 0;
-        int64_t best = kNever;
-        for (const auto& [id, tm] : timers_)
-            if (tm.due <= now_ && tm.due < best) {
-                best = tm.due;
-                pick = id;
-            }
-        if (!pick) return;
-        auto it = timers_.find(pick);
-        if (it->second.owned) {
+    while (!timerQueue_.empty()) {
+        const TimerDue d = timerQueue_.top();
+        if (d.due > now_) return;
+        timerQueue_.pop();
+        auto it = timers_.find(d.id);
+        if (it == timers_.end() || it->second.due != d.due) continue;  // cleared or re-armed
+        if (it->second.ownerKey) {
             auto o = it->second.owner.lock();
             if (!o || !o->alive()) {
-                timers_.erase(it);
+                eraseTimer(it);
                 continue;
             }
         }
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
         if (it->second.period == 0) {
             fn = std::move(it->second.fn);
-            timers_.erase(it);  // a one-shot is detached before it fires
+            eraseTimer(it);  // a one-shot is detached before it fires
         } else {
             it->second.due += it->second.period;  // keeps its phase
+            timerQueue_.push({it->second.due, d.id});
             fn = it->second.fn;
         }
-        fn();
+        (*fn)();
     }
+}
+
+void Runtime::finishTween(TweenState& tw) {
+    if (!tw.running) return;
+    tw.running = false;
+    tw.onComplete = nullptr;
+    auto [a, b] = tweensByTarget_.equal_range(tw.key);
+    for (auto it = a; it != b; ++it)
+        if (it->second == &tw) {
+            tweensByTarget_.erase(it);
+            break;
+        }
+    --liveTweens_;
+    tweensFinished_ = true;
+}
+
+// Drops the finished tweens from the running list, keeping the order of the others.
+void Runtime::compactTweens() {
+    if (!tweensFinished_) return;
+    tweensFinished_ = false;
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& tw) { return !tw->running; });
+    // The end queue keeps finished tweens until their end comes up; rebuild it if they pile up.
+    if (tweenEnds_.size() > 2 * tweens_.size() + 64) {
+        std::vector<TweenEnd> live;
+        live.reserve(tweens_.size());
+        for (const auto& tw : tweens_) live.push_back({tw->end, tw->seq, tw});
+        tweenEnds_ = MinQueue<TweenEnd>(std::greater<TweenEnd>{}, std::move(live));
+    }
+}
+
+void Runtime::endTweensDue() {
+    while (!tweenEnds_.empty() && tweenEnds_.top().end <= now_) {
+        std::shared_ptr<TweenState> tw = tweenEnds_.top().tween;
+        tweenEnds_.pop();
+        if (!tw->running) continue;  // replaced meanwhile
+        auto obj = tw->target.lock();
+        if (!obj || !obj->alive()) {
+            finishTween(*tw);
+            continue;
+        }
+        auto done = std::move(tw->onComplete);
+        finishTween(*tw);
+        tw->apply(1);
+        if (done) done();
+    }
+    compactTweens();
+}
+
+void Runtime::stepTweens() {
+    // The tweens running when the step began, in the order they were made; one made by a callback
+    // waits for the next frame. Nothing leaves the list before the step ends.
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenState* tw = tweens_[i].get();
+        if (!tw->running) continue;
+        auto obj = tw->target.lock();
+        if (!obj || !obj->alive()) {
+            finishTween(*tw);
+            continue;
+        }
+        double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
+        if (t >= 1) {
+            auto done = std::move(tw->onComplete);
+            finishTween(*tw);
+            tw->apply(1);
+            if (done) done();
+        } else {
+            tw->apply(t);
+        }
+    }
+    compactTweens();
 }
 
 void Runtime::runFrame() {
     // 1. timers
     fireTimersDue();
     // 2. tweens
-    auto active = tweens_;
-    for (const auto& tw : active) {
-        auto it = std::find(tweens_.begin(), tweens_.end(), tw);
-        if (it == tweens_.end()) continue;
-        auto obj = tw->target.lock();
-        if (!obj || !obj->alive()) {
-            tweens_.erase(it);
-            continue;
-        }
-        double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
-        if (t >= 1) {
-            tweens_.erase(it);
-            tw->apply(1);
-            if (tw->onComplete) tw->onComplete();
-        } else {
-            tw->apply(t);
-        }
-    }
+    stepTweens();
     // 3. timelines: the clips playing when the frame began, top of the tree first
-    std::vector<std::weak_ptr<Clip>> playing;
+    std::vector<std::shared_ptr<Clip>> playing;
+    playing.swap(playingBuf_);  // reuses the last frame's storage (and stays correct if re-entered)
     collectPlaying(*stage_, playing);
-    for (const auto& w : playing) {
-        auto c = w.lock();
-        if (c && c->alive() && c->isPlaying() && c->onStage()) c->advance();
-    }
+    for (const auto& c : playing)
+        if (c->alive() && c->isPlaying() && c->onStage()) c->advance();
+    playing.clear();
+    playingBuf_.swap(playing);
     // 4. per-frame callbacks
-    std::vector<std::weak_ptr<DisplayObject>> listening;
-    dispatchEnterFrame(*stage_, listening);
-    for (const auto& w : listening) {
-        auto o = w.lock();
-        if (!o || !o->alive()) continue;
+    std::vector<std::shared_ptr<DisplayObject>> listening;
+    listening.swap(listeningBuf_);
+    collectEnterFrame(*stage_, listening);
+    for (const auto& o : listening) {
+        if (!o->alive()) continue;
         Event e{EventType::EnterFrame, o.get(), o.get()};
         o->dispatch(e);
     }
+    listening.clear();
+    listeningBuf_.swap(listening);
     // 5. drawing
     if (drawHook) drawHook();
 }
 
-void Runtime::collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<Clip>>& out) {
+void Runtime::collectPlaying(DisplayObject& obj, std::vector<std::shared_ptr<Clip>>& out) {
     if (Clip* c = obj.asClip(); c && c->isPlaying() && c->totalFrames() > 1)
         out.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
     for (const auto& ch : obj.children()) collectPlaying(*ch, out);
 }
 
-void Runtime::dispatchEnterFrame(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out) {
+void Runtime::collectEnterFrame(DisplayObject& obj, std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (obj.hasAny(EventType::EnterFrame)) out.push_back(obj.shared_from_this());
-    for (const auto& ch : obj.children()) dispatchEnterFrame(*ch, out);
+    for (const auto& ch : obj.children()) collectEnterFrame(*ch, out);
 }
 
 // ---- timers ----
@@ -249,25 +318,52 @@ int64_t Runtime::dueAfter(int64_t delayUs) const {
     return now_ + std::max<int64_t>(0, delayUs);
 }
 
-TimerId Runtime::setTimeout(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
+TimerId Runtime::addTimer(int64_t due, int64_t period, std::function<void()> fn,
+                          const std::shared_ptr<DisplayObject>& owner) {
     TimerId id = nextTimer_++;
-    if (owner) owner->ownsSomething = true;
-    timers_[id] = Timer{dueAfter(toUs(ms)), 0, std::move(fn), owner, owner != nullptr};
+    if (owner) {
+        owner->ownsSomething = true;
+        timersByOwner_.emplace(owner.get(), id);
+    }
+    timers_.emplace(id, Timer{due, period, std::make_shared<std::function<void()>>(std::move(fn)), owner, owner.get()});
+    if (period == 0) ++oneShots_;
+    // Cleared timers leave stale entries in the queue; rebuild it before they outnumber the live ones.
+    if (timerQueue_.size() > 2 * timers_.size() + 64) {
+        std::vector<TimerDue> live;
+        live.reserve(timers_.size());
+        for (const auto& [tid, tm] : timers_) live.push_back({tm.due, tid});
+        timerQueue_ = MinQueue<TimerDue>(std::greater<TimerDue>{}, std::move(live));
+    } else {
+        timerQueue_.push({due, id});
+    }
     return id;
+}
+
+void Runtime::eraseTimer(std::unordered_map<TimerId, Timer>::iterator it) {
+    if (it->second.ownerKey) {
+        auto [a, b] = timersByOwner_.equal_range(it->second.ownerKey);
+        for (auto o = a; o != b; ++o)
+            if (o->second == it->first) {
+                timersByOwner_.erase(o);
+                break;
+            }
+    }
+    if (it->second.period == 0) --oneShots_;
+    timers_.erase(it);
+}
+
+TimerId Runtime::setTimeout(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
+    return addTimer(dueAfter(toUs(ms)), 0, std::move(fn), owner);
 }
 
 TimerId Runtime::setInterval(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner) {
-    TimerId id = nextTimer_++;
     int64_t period = std::max<int64_t>(1000, toUs(ms));
-    if (owner) owner->ownsSomething = true;
-    timers_[id] = Timer{now_ + period, period, std::move(fn), owner, owner != nullptr};
-    return id;
+    return addTimer(now_ + period, period, std::move(fn), owner);
 }
 
-void Runtime::clearTimer(TimerId id) { timers_.erase(id); }
-
-int Runtime::pendingTimeouts() const {
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](const auto& kv) { return kv.second.period == 0; }));
+void Runtime::clearTimer(TimerId id) {
+    auto it = timers_.find(id);
+    if (it != timers_.end()) eraseTimer(it);
 }
 
 // ---- tweens ----
@@ -277,19 +373,17 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     if (!target) return;
     target->ownsSomething = true;
     // Replace the running tweens of these properties of this object.
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        auto& tw = **it;
-        if (tw.target.lock() == target) {
-            std::erase_if(tw.channels, [&](const TweenState::Channel& c) {
-                return std::any_of(props.begin(), props.end(), [&](const TweenProp& p) { return p.prop == c.prop; });
-            });
-            if (tw.channels.empty()) {
-                it = tweens_.erase(it);
-                continue;
-            }
-        }
-        ++it;
+    auto [a, b] = tweensByTarget_.equal_range(target.get());
+    std::vector<TweenState*> emptied;
+    for (auto it = a; it != b; ++it) {
+        TweenState& tw = *it->second;
+        if (tw.target.lock() != target) continue;  // made for an object that is gone
+        std::erase_if(tw.channels, [&](const TweenState::Channel& c) {
+            return std::any_of(props.begin(), props.end(), [&](const TweenProp& p) { return p.prop == c.prop; });
+        });
+        if (tw.channels.empty()) emptied.push_back(&tw);
     }
+    for (TweenState* tw : emptied) finishTween(*tw);
     auto tw = std::make_shared<TweenState>();
     tw->target = target;
     for (const auto& p : props) tw->channels.push_back({p.prop, getProp(*target, p.prop), p.to});
@@ -297,43 +391,64 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     tw->end = dueAfter(toUs(ms));
     tw->ease = e;
     tw->onComplete = std::move(onComplete);
-    tweens_.push_back(tw);
+    tw->key = target.get();
+    tw->seq = nextTweenSeq_++;
+    tweensByTarget_.emplace(tw->key, tw.get());
+    tweenEnds_.push({tw->end, tw->seq, tw});
+    tweens_.push_back(std::move(tw));
+    ++liveTweens_;
 }
 
 bool Runtime::tweening(const DisplayObject* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& tw) { return tw->target.lock().get() == target; });
+    auto [a, b] = tweensByTarget_.equal_range(target);
+    for (auto it = a; it != b; ++it)
+        if (it->second->target.lock().get() == target) return true;
+    return false;
 }
 
 // ---- pointer input ----
 
 namespace {
 
-bool shapeHit(const DisplayObject& o, Point p) {
+// Hit testing passes each object's stage transform down the tree: nothing is allocated per object.
+bool shapeHit(const DisplayObject& o, const Transform& t, Point p) {
     if (!o.visible) return false;
-    if (o.ownStageRect().contains(p)) return true;
+    if (auto* tf = const_cast<DisplayObject&>(o).asText()) {
+        if (t.apply(Rect{0, 0, tf->width, tf->height}).contains(p)) return true;
+    } else if (o.look && t.apply(o.look->rect).contains(p)) {
+        return true;
+    }
     for (const auto& c : o.children())
-        if (shapeHit(*c, p)) return true;
+        if (shapeHit(*c, t.then(c->x, c->y, c->scaleX, c->scaleY), p)) return true;
     return false;
 }
 
-// The target inside `o`'s subtree, or null when the point passes through it.
-DisplayObject* findTarget(DisplayObject& o, Point p) {
+bool ownHit(DisplayObject& o, const Transform& t, Point p) {
+    if (auto* tf = o.asText()) return t.apply(Rect{0, 0, tf->width, tf->height}).contains(p);
+    return o.look && t.apply(o.look->rect).contains(p);
+}
+
+// The target inside `o`'s subtree (`parent` is the stage transform of its parent), or null when the
+// point passes through it.
+DisplayObject* findTarget(DisplayObject& o, const Transform& parent, Point p) {
     if (!o.visible) return nullptr;
-    if (o.mask && !o.stageTransform().apply(*o.mask).contains(p)) return nullptr;
-    if (!o.mouseChildren) return (o.mouseEnabled && shapeHit(o, p)) ? &o : nullptr;
+    const Transform t = parent.then(o.x, o.y, o.scaleX, o.scaleY);
+    if (o.mask && !t.apply(*o.mask).contains(p)) return nullptr;
+    if (!o.mouseChildren) return (o.mouseEnabled && shapeHit(o, t, p)) ? &o : nullptr;
     const auto& kids = o.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (DisplayObject* t = findTarget(**it, p)) return t;
-    if (o.mouseEnabled && o.ownStageRect().contains(p)) return &o;
+        if (DisplayObject* hit = findTarget(**it, t, p)) return hit;
+    if (o.mouseEnabled && ownHit(o, t, p)) return &o;
     return nullptr;
 }
 
 }  // namespace
 
 DisplayObject* Runtime::hitTest(Point p) {
+    const Transform t = stage_->stageTransform();
     const auto& kids = stage_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (DisplayObject* t = findTarget(**it, p)) return t;
+        if (DisplayObject* hit = findTarget(**it, t, p)) return hit;
     return stage_.get();
 }
 
@@ -346,12 +461,15 @@ bool Runtime::handCursorAt(Point p) {
 void Runtime::dispatchPointer(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before any handler runs: target, its ancestors, the stage.
     std::vector<std::shared_ptr<DisplayObject>> path;
+    path.swap(pathBuf_);
     for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
     for (const auto& o : path) {
         if (!o->alive()) continue;
         Event e{type, target, o.get(), p};
         o->dispatch(e);
     }
+    path.clear();
+    pathBuf_.swap(path);
 }
 
 void Runtime::pointerDown(Point p) {
@@ -424,15 +542,17 @@ void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
         if (o->ownsSomething) gone.insert(o);
     if (auto d = drag_.lock(); d && !d->alive()) drag_.reset();
     if (gone.empty()) return;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        auto o = it->second.owner.lock();
-        if (it->second.owned && (!o || gone.count(o.get()))) it = timers_.erase(it);
-        else ++it;
+    // Timers and tweens of the dead, found through their indexes: the cost follows what they own.
+    for (const DisplayObject* o : gone) {
+        for (auto a = timersByOwner_.find(o); a != timersByOwner_.end(); a = timersByOwner_.find(o)) {
+            auto it = timers_.find(a->second);
+            if (it != timers_.end()) eraseTimer(it);  // takes its index entry too
+            else timersByOwner_.erase(a);
+        }
+        std::vector<TweenState*> ending;
+        for (auto [a, b] = tweensByTarget_.equal_range(o); a != b; ++a) ending.push_back(a->second);
+        for (TweenState* tw : ending) finishTween(*tw);
     }
-    std::erase_if(tweens_, [&](const auto& tw) {
-        auto o = tw->target.lock();
-        return !o || gone.count(o.get());
-    });
     // Listeners the dead own, wherever they were put: on the stage, a sibling, a parent, an object off
     // the stage, the application. Each live host is visited once, and their keys are free again.
     std::vector<std::shared_ptr<DisplayObject>> hosts;  // held: dropping a handler may free an object

@@ -12,10 +12,13 @@
 // runs (a timer, a tween's end, a frame script, a per-frame callback) is due at the next display frame,
 // never in the instant that armed it; armed from outside (start-up, input) it is due at once.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -27,6 +30,9 @@ namespace rt {
 
 using TimerId = uint64_t;  // 0 is "no timer"
 using FrameScript = std::function<void(Clip&)>;
+// Makes the clip object of a class that code implements (a component placed by the art).
+using ClipFactory = std::function<std::shared_ptr<Clip>(Runtime&, const ClipDef&)>;
+class PictureSource;
 
 class Runtime {
 public:
@@ -55,6 +61,18 @@ public:
     std::shared_ptr<Clip> create(const std::string& className,
                                  const std::map<std::string, std::string>& childClasses = {});
     std::shared_ptr<DisplayObject> createChild(const ChildDef& def);
+    // From now on, clips of `className` are made by `make` (a subclass of Clip); the art still gives
+    // their size, frames and children.
+    void bindClass(const std::string& className, ClipFactory make);
+
+    // Where pictures are fetched from (set by the platform; none: every fetch fails).
+    void setPictureSource(PictureSource* source) { pictures_ = source; }
+    PictureSource* pictures() const { return pictures_; }
+
+    // A digest of everything that decides the drawn picture: the tree on the stage and every property,
+    // look, text, image and sprite batch that drawing reads. Equal digests draw the same picture, so
+    // the window draws only when it changes.
+    uint64_t stageSignature() const;
 
     // Clock.
     int64_t nowUs() const { return now_; }
@@ -72,12 +90,12 @@ public:
     TimerId setInterval(double ms, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner = nullptr);
     void clearTimer(TimerId id);
     bool timerActive(TimerId id) const { return timers_.count(id) != 0; }
-    int pendingTimeouts() const;
+    int pendingTimeouts() const { return oneShots_; }
 
     // Tweens: a new tween of a property of an object replaces the one running on that property.
     void tween(const std::shared_ptr<DisplayObject>& target, std::vector<TweenProp> props, double ms,
                Ease ease = Ease::Default, std::function<void()> onComplete = nullptr);
-    int activeTweens() const { return static_cast<int>(tweens_.size()); }
+    int activeTweens() const { return liveTweens_; }
     bool tweening(const DisplayObject* target) const;
 
     // Pointer input in stage coordinates.
@@ -116,29 +134,68 @@ private:
     struct Timer {
         int64_t due;
         int64_t period;  // 0 for a one-shot
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared: an interval's call copies no callable
         std::weak_ptr<DisplayObject> owner;
-        bool owned;
+        const DisplayObject* ownerKey;  // null when not owned
     };
+    // A due time in the timer queue; it is stale once its timer is gone or due at another time.
+    struct TimerDue {
+        int64_t due;
+        TimerId id;
+        bool operator>(const TimerDue& o) const { return due != o.due ? due > o.due : id > o.id; }
+    };
+    struct TweenEnd {
+        int64_t end;
+        uint64_t seq;
+        std::shared_ptr<TweenState> tween;
+        bool operator>(const TweenEnd& o) const { return end != o.end ? end > o.end : seq > o.seq; }
+    };
+    template <class T>
+    using MinQueue = std::priority_queue<T, std::vector<T>, std::greater<T>>;
 
     int64_t frameTime(uint64_t n) const { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
-    int64_t nextEventTime() const;
+    int64_t nextEventTime();
     int64_t dueAfter(int64_t delayUs) const;
+    TimerId addTimer(int64_t due, int64_t period, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner);
+    void eraseTimer(std::unordered_map<TimerId, Timer>::iterator it);
     void fireTimersDue();
+    void endTweensDue();
+    void stepTweens();
+    void finishTween(TweenState& tw);  // takes it out of the running ones
+    void compactTweens();
     void runFrame();
     void dispatchPointer(EventType type, DisplayObject* target, Point p);
-    void collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<Clip>>& out);
-    void dispatchEnterFrame(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out);
+    void collectPlaying(DisplayObject& obj, std::vector<std::shared_ptr<Clip>>& out);
+    void collectEnterFrame(DisplayObject& obj, std::vector<std::shared_ptr<DisplayObject>>& out);
 
     const ClipLibrary& library_;
+    std::map<std::string, ClipFactory> factories_;
+    PictureSource* pictures_ = nullptr;
     std::shared_ptr<DisplayObject> stage_;
     EventTarget app_;
-    std::map<std::string, std::map<int, std::vector<FrameScript>>> scripts_;
+    // A frame's scripts stay where they are while more are added (a deque keeps its elements in place).
+    std::map<std::string, std::map<int, std::deque<FrameScript>>> scripts_;
     int64_t now_ = 0;
     uint64_t frames_ = 0;       // display frames run so far
-    std::map<TimerId, Timer> timers_;
+    // Timers by id, with their due times in a queue (earliest first, then by id); a cleared or re-armed
+    // timer leaves a stale entry that is skipped when it comes up.
+    std::unordered_map<TimerId, Timer> timers_;
+    MinQueue<TimerDue> timerQueue_;
+    std::unordered_multimap<const DisplayObject*, TimerId> timersByOwner_;
+    int oneShots_ = 0;
     TimerId nextTimer_ = 1;
+    // Running tweens in the order they were made (finished ones are dropped after each step), by
+    // target, and by end time.
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    std::unordered_multimap<const DisplayObject*, TweenState*> tweensByTarget_;
+    MinQueue<TweenEnd> tweenEnds_;
+    uint64_t nextTweenSeq_ = 1;
+    int liveTweens_ = 0;
+    bool tweensFinished_ = false;  // some of tweens_ have finished since the last compaction
+    // Per-frame lists, kept between frames so a frame allocates nothing for them.
+    std::vector<std::shared_ptr<Clip>> playingBuf_;
+    std::vector<std::shared_ptr<DisplayObject>> listeningBuf_;
+    std::vector<std::shared_ptr<DisplayObject>> pathBuf_;
     Point pointer_;
     std::weak_ptr<DisplayObject> downTarget_;
     std::weak_ptr<DisplayObject> drag_;

@@ -45,6 +45,11 @@ struct TweenState {
     int64_t start = 0, end = 0;
     Ease ease = Ease::Default;
     std::function<void()> onComplete;
+    // Kept by the runtime: whether it still runs, the target it was made for (the index key), its place
+    // in the order of making.
+    bool running = true;
+    const DisplayObject* key = nullptr;
+    uint64_t seq = 0;
     // Puts every channel at progress t (0..1) of its easing.
     void apply(double t) const;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "closeups/closeup_clips.h"
+#include "effects/snow.h"
 #include "inventory/bar.h"
 #include "inventory/counted.h"
 #include "inventory/drag_drop.h"
@@ -53,6 +54,7 @@ public:
     GameClock& clock() { return clock_; }
     services::AdService& ads() { return ads_; }
     services::Connectivity& connectivity() { return connectivity_; }
+    effects::Snow& snow() { return snow_; }
 
     // ---- the shell's own fields ----
     bool adStatus = false;         // the ad-break insert was frozen by a deactivation
@@ -103,4 +105,5 @@ private:
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
     services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};
     GameClock clock_{timeline_, play_};
+    effects::Snow snow_{rt_};
 };

@@ -33,7 +33,7 @@ struct Canvas {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     Canvas(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, platform::kSurfaceFormat)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {}
     ~Canvas() {
         SDL_DestroyRenderer(renderer);
@@ -41,8 +41,11 @@ struct Canvas {
     }
     SDL_Color at(int x, int y) const {
         SDL_RenderFlush(renderer);
-        const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        Uint32 px;
+        std::memcpy(&px, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+        SDL_Color c;
+        SDL_GetRGBA(px, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
     }
     bool lit(int x, int y) const {
         SDL_Color c = at(x, y);
@@ -226,6 +229,117 @@ TEST_F(StageDrawing, MissingFontDrawsShapesAndLogsOnce) {
         if (level >= rt::LogLevel::Warn) std::fprintf(stderr, "%s\n", m.c_str());
     });
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(StageDrawing, IssuesNothingForWhatIsOutsideTheViewOrItsMaskAndBlendsOnlyWhatIsTranslucent) {
+    struct Case {
+        const char* what;
+        float x, y;
+        float alpha;
+        bool masked;  // inside a 100 x 100 window at (0, 0)
+        int fills;    // fill calls expected for the red box
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"in view, opaque", 100, 100, 1, false, 1, SDL_BLENDMODE_NONE},
+        {"in view, translucent", 100, 100, 0.5f, false, 1, SDL_BLENDMODE_BLEND},
+        {"parked right of the view", 900, 100, 1, false, 0, SDL_BLENDMODE_NONE},
+        {"above the view", 100, -60, 1, false, 0, SDL_BLENDMODE_NONE},
+        {"partly in view", 760, 100, 1, false, 1, SDL_BLENDMODE_NONE},
+        {"inside its mask", 20, 20, 1, true, 1, SDL_BLENDMODE_NONE},
+        {"outside its mask", 300, 20, 1, true, 0, SDL_BLENDMODE_NONE},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto group = add("Group", 0, 0);
+        if (k.masked) group->mask = rt::Rect{0, 0, 100, 100};
+        auto red = add("Red", k.x, k.y, group.get());
+        red->alpha = k.alpha;
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, kFont);
+        std::vector<platform::DrawCall> calls;
+        r.record(&calls);
+        r.draw(*runtime, 800, 480);
+        int fills = 0;
+        for (const auto& c : calls)
+            if (c.kind == platform::DrawCall::Kind::Fill) {
+                ++fills;
+                EXPECT_EQ(c.blend, k.blend);
+            }
+        EXPECT_EQ(fills, k.fills);
+        // The stage's own look (800 x 480, no fill) draws nothing either; the clear and the clips
+        // are all the rest.
+        for (const auto& c : calls) EXPECT_NE(c.kind, platform::DrawCall::Kind::Copy);
+        group->destroy();
+    }
+    // A whole subtree behind a window that is out of view costs no call at all.
+    auto strip = add("Group", 1000, 0);
+    strip->mask = rt::Rect{0, 0, 100, 480};
+    for (int i = 0; i < 20; ++i) add("Full", 0, i * 20.0f, strip.get());
+    Canvas cv(800, 480);
+    platform::StageRenderer r(cv.renderer, kFont);
+    std::vector<platform::DrawCall> calls;
+    r.record(&calls);
+    r.draw(*runtime, 800, 480);
+    EXPECT_EQ(calls.size(), 2u);  // the clip reset and the clear
+    EXPECT_EQ(r.textsRendered(), 0u);
+}
+
+TEST_F(StageDrawing, BitmapsAndSpriteBatches) {
+    // A 2 x 2 picture scaled 10 times; a batch of 3 sprites of a 4 x 4 white image, one out of view.
+    auto pic = std::make_shared<rt::Image>(2, 2, rt::argb(255, 0, 255, 0));
+    pic->set(1, 1, rt::argb(255, 255, 0, 0));
+    auto bm = std::make_shared<rt::Bitmap>(runtime.get(), pic);
+    bm->x = 100;
+    bm->y = 100;
+    bm->scaleX = bm->scaleY = 10;
+    runtime->stage().addChild(bm);
+    auto batch = std::make_shared<rt::SpriteBatch>(runtime.get());
+    auto dot = std::make_shared<rt::Image>(4, 4, rt::argb(255, 255, 255, 255));
+    dot->originX = dot->originY = 2;
+    batch->images.push_back(dot);
+    batch->sprites = {{400, 300}, {500, 300, 2}, {-50, 300}};
+    runtime->stage().addChild(batch);
+    Canvas cv(800, 480);
+    platform::StageRenderer r(cv.renderer, kFont);
+    std::vector<platform::DrawCall> calls;
+    r.record(&calls);
+    r.draw(*runtime, 800, 480);
+    EXPECT_EQ(cv.at(105, 105).g, 255);  // the top-left pixel, ten times over
+    EXPECT_EQ(cv.at(115, 115).r, 255);
+    EXPECT_EQ(cv.at(125, 105).g, 0);
+    EXPECT_EQ(cv.at(400, 300).r, 255);  // centred on its origin
+    EXPECT_EQ(cv.at(397, 297).r, 0);
+    EXPECT_EQ(cv.at(497, 297).r, 255);  // scaled 2 about its origin: 8 x 8
+    int geometry = 0, copies = 0;
+    for (const auto& c : calls) {
+        if (c.kind == platform::DrawCall::Kind::Copy) {
+            ++copies;
+            EXPECT_EQ(c.blend, SDL_BLENDMODE_NONE);  // an opaque picture is copied straight
+        }
+        if (c.kind == platform::DrawCall::Kind::Geometry) {
+            ++geometry;
+            EXPECT_EQ(c.vertices.size(), 8u);  // the sprite out of view is left out
+        }
+    }
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(geometry, 1);
+    // Moving a sprite shows at once; the images are uploaded once.
+    batch->sprites[0].x = 600;
+    batch->changed();
+    r.draw(*runtime, 800, 480);
+    EXPECT_EQ(cv.at(400, 300).r, 0);
+    EXPECT_EQ(cv.at(600, 300).r, 255);
+    // The frame's calls replayed with bare SDL draw the same picture.
+    calls.clear();
+    r.draw(*runtime, 800, 480);
+    SDL_RenderFlush(cv.renderer);
+    SDL_FillRect(cv.surface, nullptr, SDL_MapRGBA(cv.surface->format, 255, 255, 255, 255));
+    platform::replay(cv.renderer, calls);
+    EXPECT_EQ(cv.at(700, 50).r, 0);
+    EXPECT_EQ(cv.at(600, 300).r, 255);
+    EXPECT_EQ(cv.at(115, 115).r, 255);
+    EXPECT_EQ(cv.at(105, 105).r, 0);
 }
 
 std::string readAll(const std::filesystem::path& p) {
