@@ -28,6 +28,7 @@ void Game::launch() {
         s.rating);
     shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
+    screen_->place();
     rt_->notify(rt::EventType::Invoke);
     // The operating system tells of no network change: its list is polled.
     rt_->setInterval(kNetworkPollMs, [this] {

@@ -50,58 +50,63 @@ int SimTimers::pendingOneShots() const {
 // ---- what a player sees ----
 
 AdScreen::~AdScreen() {
-    if (banner_) banner_->destroy();
-    for (auto& c : fullScreen_) c->destroy();
+    for (auto& c : clips_) c->destroy();
 }
 
-std::shared_ptr<rt::Clip> AdScreen::make(const std::string& className) {
-    auto clip = rt_.create(className);
-    if (!clip && std::find(warned_.begin(), warned_.end(), className) == warned_.end()) {
-        warned_.push_back(className);
-        rt::log(rt::LogLevel::Warn, "the art has no clip '" + className + "': that simulated ad is not drawn");
+void AdScreen::place() {
+    const std::pair<const char*, const char*> parts[] = {
+        {kBanner, "SimBanner"}, {kInterstitial, "SimInterstitial"}, {kVideo, "SimVideo"}};
+    for (const auto& [name, className] : parts) {
+        auto c = rt_.create(className);
+        if (!c) {
+            rt::log(rt::LogLevel::Warn, std::string("the art has no clip '") + className +
+                                            "': that simulated ad is not drawn");
+            continue;
+        }
+        c->name = name;
+        c->visible = false;
+        rt_.stage().addChild(c);
+        clips_.push_back(c);
     }
-    return clip;
+}
+
+rt::Clip* AdScreen::clip(const std::string& name) const {
+    for (const auto& c : clips_)
+        if (c->name == name) return c.get();
+    return nullptr;
 }
 
 void AdScreen::showBanner(int frame) {
-    if (!banner_) {
-        banner_ = make("SimBanner");
-        if (!banner_) return;
-        banner_->name = kBannerName;
-        // Below the full-screen ads, above the game.
-        rt::DisplayObject& stage = rt_.stage();
-        int index = stage.numChildren();
-        for (const auto& c : fullScreen_) index = std::min(index, stage.childIndex(c.get()));
-        stage.addChildAt(banner_, index);
-    }
-    banner_->gotoAndStop(frame);
+    bannerUp_ = true;
+    if (rt::Clip* b = clip(kBanner)) b->gotoAndStop(frame);
     coverBanner();
 }
 
 void AdScreen::removeBanner() {
-    if (banner_) banner_->destroy();
-    banner_.reset();
-}
-
-std::shared_ptr<rt::Clip> AdScreen::openFullScreen(const std::string& className, const std::string& name) {
-    auto clip = make(className);
-    if (!clip) return nullptr;
-    clip->name = name;
-    rt_.stage().addChild(clip);
-    fullScreen_.push_back(clip);
-    coverBanner();
-    return clip;
-}
-
-void AdScreen::closeFullScreen(const std::shared_ptr<rt::Clip>& clip) {
-    if (!clip) return;
-    std::erase(fullScreen_, clip);
-    clip->destroy();
+    bannerUp_ = false;
     coverBanner();
 }
 
+rt::Clip* AdScreen::openFullScreen(const std::string& name) {
+    if (std::find(open_.begin(), open_.end(), name) == open_.end()) open_.push_back(name);
+    rt::Clip* c = clip(name);
+    if (c) {
+        c->visible = true;
+        rt_.stage().setChildIndex(c, rt_.stage().numChildren() - 1);  // the latest on top
+    }
+    coverBanner();
+    return c;
+}
+
+void AdScreen::closeFullScreen(const std::string& name) {
+    std::erase(open_, name);
+    if (rt::Clip* c = clip(name)) c->visible = false;
+    coverBanner();
+}
+
+// A full-screen ad lies over the banner: the banner is seen again once the last one closes.
 void AdScreen::coverBanner() {
-    if (banner_) banner_->visible = fullScreen_.empty();
+    if (rt::Clip* b = clip(kBanner)) b->visible = bannerUp_ && open_.empty();
 }
 
 // ---- banner and interstitial ads ----
@@ -168,7 +173,7 @@ void SimAdNetwork::showInterstitial() {
     interstitialLoaded_ = false;
     showing_ = true;
     log_.add("ads.showInterstitial");
-    clip_ = screen_.openFullScreen("SimInterstitial", "ad_interstitial");
+    clip_ = screen_.openFullScreen(AdScreen::kInterstitial);
     secondsLeft_ = static_cast<int>(SimTimes::kInterstitialShown / 1000);
     auto showTime = [this] {
         if (!clip_) return;
@@ -194,7 +199,8 @@ void SimAdNetwork::dismissInterstitial() {
     timers_.cancel(autoClose_);
     timers_.cancel(tick_);
     showing_ = false;
-    screen_.closeFullScreen(std::exchange(clip_, nullptr));
+    clip_ = nullptr;
+    screen_.closeFullScreen(AdScreen::kInterstitial);
     log_.add("ads.dismissInterstitial");
     notice(Notice::Dismissed, true);
 }
@@ -239,7 +245,7 @@ void SimVideoAds::showAd(const Ad& ad) {
     ready_.reset();
     playing_ = true;
     log_.add("video.show");
-    clip_ = screen_.openFullScreen("SimVideo", "ad_video");
+    clip_ = screen_.openFullScreen(AdScreen::kVideo);
     secondsLeft_ = static_cast<int>(SimTimes::kVideoPlays / 1000);
     auto showTime = [this] {
         if (!clip_) return;
@@ -265,7 +271,8 @@ void SimVideoAds::closeVideo() {
     timers_.cancel(autoClose_);
     timers_.cancel(tick_);
     playing_ = false;
-    screen_.closeFullScreen(std::exchange(clip_, nullptr));
+    clip_ = nullptr;
+    screen_.closeFullScreen(AdScreen::kVideo);
     log_.add("video.close");
     notice(Notice::Closed, shown_);
 }
@@ -280,12 +287,16 @@ void SimPush::setup(const std::string&, const std::string&, bool option) {
     });
 }
 
-void SimRating::create(const std::string&, const Texts& texts, double, double, double) {
+void SimRating::create(const std::string&, const Texts& texts, double a, double b, double c) {
     texts_ = texts;
+    conditions_ = {a, b, c};
     log_.add("rating.create " + texts.title);
 }
 
-void SimRating::appLaunched() { log_.add("rating.appLaunched"); }
+void SimRating::appLaunched() {
+    ++launches_;
+    log_.add("rating.appLaunched");
+}
 
 void SimRating::showRatingsPageNow() {
     log_.add("rating.showRatingsPageNow");

@@ -61,33 +61,36 @@ private:
     std::vector<rt::TimerId> oneShots_, intervals_;
 };
 
-// Where the simulated ads are drawn: their clips lie on the stage above the main timeline, the banner
-// below any full-screen ad, and a full-screen ad covers the banner while it shows. A class the art
-// lacks is drawn as nothing (with one warning).
+// Where the simulated ads are drawn: their clips lie on the stage above the main timeline, hidden
+// until shown: the banner strip `ad_banner` and, above it, the full-screen `ad_interstitial` and
+// `ad_video`; a full-screen ad covers the banner while it shows. A class the art lacks is drawn as
+// nothing (with one warning).
 class AdScreen {
 public:
-    static constexpr const char* kBannerName = "ad_banner";
+    static constexpr const char* kBanner = "ad_banner";
+    static constexpr const char* kInterstitial = "ad_interstitial";
+    static constexpr const char* kVideo = "ad_video";
     explicit AdScreen(rt::Runtime& rt) : rt_(rt) {}
     ~AdScreen();
     AdScreen(const AdScreen&) = delete;
     AdScreen& operator=(const AdScreen&) = delete;
 
+    // Puts the clips on the stage, hidden; once the main timeline is there.
+    void place();
     // The strip at the bottom centre, showing frame 1 (smart banner) or 2 (standard banner).
     void showBanner(int frame);
     void removeBanner();
-    rt::Clip* banner() const { return banner_.get(); }
-    // A full-screen ad of that class, named `name`, above everything; null when the art lacks it.
-    std::shared_ptr<rt::Clip> openFullScreen(const std::string& className, const std::string& name);
-    void closeFullScreen(const std::shared_ptr<rt::Clip>& clip);
-    bool fullScreenShowing() const { return !fullScreen_.empty(); }
+    // Shows the full-screen ad of that name above everything; null where the art lacks it.
+    rt::Clip* openFullScreen(const std::string& name);
+    void closeFullScreen(const std::string& name);
 
 private:
-    std::shared_ptr<rt::Clip> make(const std::string& className);
+    rt::Clip* clip(const std::string& name) const;
     void coverBanner();
     rt::Runtime& rt_;
-    std::shared_ptr<rt::Clip> banner_;
-    std::vector<std::shared_ptr<rt::Clip>> fullScreen_;
-    std::vector<std::string> warned_;
+    std::vector<std::shared_ptr<rt::Clip>> clips_;
+    std::vector<std::string> open_;  // the full-screen ads showing
+    bool bannerUp_ = false;
 };
 
 class SimAdNetwork : public svc::AdNetwork {
@@ -121,7 +124,7 @@ private:
     std::optional<Banner> shownBanner_;
     rt::TimerId bannerLoad_ = 0, interstitialLoad_ = 0, autoClose_ = 0, tick_ = 0;
     bool showWhenLoaded_ = false, interstitialLoaded_ = false, showing_ = false;
-    std::shared_ptr<rt::Clip> clip_;  // what is drawn of the interstitial (null where the art lacks it)
+    rt::Clip* clip_ = nullptr;  // what is drawn of the interstitial (null where the art lacks it)
     int secondsLeft_ = 0;
 };
 
@@ -153,7 +156,7 @@ private:
     std::optional<Ad> shown_;
     int nextId_ = 1;
     bool playing_ = false;
-    std::shared_ptr<rt::Clip> clip_;  // what is drawn of the video (null where the art lacks it)
+    rt::Clip* clip_ = nullptr;  // what is drawn of the video (null where the art lacks it)
     int secondsLeft_ = 0;
 };
 
@@ -183,7 +186,10 @@ public:
     void create(const std::string& storeId, const Texts& texts, double a, double b, double c) override;
     void appLaunched() override;
     void showRatingsPageNow() override;
+    // What the prompt was created with, and how often the app was launched.
     const Texts& texts() const { return texts_; }
+    const std::vector<double>& conditions() const { return conditions_; }
+    int launches() const { return launches_; }
 
 private:
     CallLog& log_;
@@ -191,6 +197,8 @@ private:
     std::string ratingPage_;
     bool supported_;
     Texts texts_;
+    std::vector<double> conditions_;
+    int launches_ = 0;
 };
 
 // The machine as a device. `phone` reports the architecture "ARM" (the desktop app stands in for

@@ -104,7 +104,7 @@ TEST_F(GameTest, UnsupportedServicesAreSkipped) {
     launch(o);
     // No interstitial covers the title.
     play("wait 17000\ntap rateBtn\ntap play_btn\ntap next_btns\nexpect root.label main\nwait 5000\n");
-    EXPECT_EQ(game->runtime().stage().numChildren(), 1) << "no ad is drawn";
+    play("expect stage.ad_banner.visible false\nexpect stage.ad_interstitial.visible false\n");
     // Only the device's own keep-awake, requested at launch.
     EXPECT_EQ(game->calls().calls, std::vector<std::string>{"keepAwake"});
 }
