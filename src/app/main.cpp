@@ -75,7 +75,7 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
     }
     std::cout << "Play in a window where a display exists (escape), or drive the game with a script:\n"
                  "  escape --headless --script FILE    (commands: wait, idle, tap, drag, key back, background,\n"
-                 "  foreground, offline, online, relaunch, expect, screenshot; see README.md)\n";
+                 "  foreground, offline, online, interfaces, ads, relaunch, expect, screenshot; see README.md)\n";
     return 0;
 }
 
