@@ -1,6 +1,9 @@
 // The connectivity gate on the device's network interfaces: the operating system's list unless a
 // script overrides it, loopback never counting, its changes found by polling; the popup's re-check;
 // coming back online on the end screen.
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <algorithm>
 #include <set>
 
@@ -34,22 +37,31 @@ TEST_F(GameTest, InterfacesAreTheOperatingSystemsUnlessAScriptOverridesThem) {
     EXPECT_EQ(names(game->device().networkInterfaces()), kernel);
 }
 
-// A machine whose only interface left is the loopback is offline: the poll finds the change within a
-// second, the gate holds the game and the popup follows 2 s later; the interface coming back lowers it.
+// A machine whose only interface left is the loopback (up and running, as it always is) is offline:
+// the poll finds the change within a second, the gate holds the game and the popup follows 2 s later;
+// the interface coming back lowers it.
 TEST_F(GameTest, OnlyLoopbackLeftCountsAsOfflineAndIsFoundByThePoll) {
-    List system = {{"lo", false}, {"eth0", true}};
+    // The system's list as getifaddrs gives it: the loopback, then eth0 while it is there.
+    ifaddrs eth0{}, lo{};
+    lo.ifa_name = const_cast<char*>("lo");
+    lo.ifa_flags = IFF_UP | IFF_RUNNING | IFF_LOOPBACK;
+    eth0.ifa_name = const_cast<char*>("eth0");
+    eth0.ifa_flags = IFF_UP | IFF_RUNNING;
     auto o = options();
-    o.systemInterfaces = [&system] { return system; };
+    o.systemInterfaces = [&lo] { return platform::interfacesFrom(&lo); };
+    lo.ifa_next = &eth0;
     launch(o);
     play(std::string(kPastSplash) + kToMain + "wait 2000\nexpect flag monVal false\nexpect field timerunss 2\n");
-    system = {{"lo", false}};
+    lo.ifa_next = nullptr;
     play("wait 1000\nexpect flag monVal true\nexpect popUp.visible false\nwait 2000\nexpect popUp.visible true\n");
-    system = {{"lo", false}, {"eth0", true}};
+    lo.ifa_next = &eth0;
     play("wait 1000\nexpect flag monVal false\nexpect popUp.visible false\n");
     // While a script overrides the list, the system's changes are not heard.
     play("offline\nwait 2000\nexpect popUp.visible true\n");
-    system = {{"lo", false}, {"eth0", true}, {"wlan0", true}};
-    play("wait 3000\nexpect flag monVal true\n");
+    lo.ifa_next = nullptr;
+    play("wait 1500\n");
+    lo.ifa_next = &eth0;
+    play("wait 1500\nexpect flag monVal true\nexpect popUp.visible true\n");
 }
 
 // The popup's "try again" shows the re-check clip, which checks the interfaces as they are now, even
