@@ -100,6 +100,19 @@ int main(int argc, char** argv) {
                  "temporary folder removed at exit");
     cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
     CLI11_PARSE(cli, argc, argv);
+    platform::AdFill fill;
+    {
+        std::stringstream kinds(noFill);
+        for (std::string kind; std::getline(kinds, kind, ',');) {
+            if (kind == "banner") fill.banner = false;
+            else if (kind == "interstitial") fill.interstitial = false;
+            else if (kind == "video") fill.video = false;
+            else {
+                std::cerr << "escape: --no-fill: '" << kind << "' is not banner, interstitial or video\n";
+                return 2;
+            }
+        }
+    }
 
     spdlog::set_pattern("%^%l%$: %v");
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
@@ -149,9 +162,7 @@ int main(int argc, char** argv) {
             if (std::string(s) == "push") opts.support.push = false;
             if (std::string(s) == "rating") opts.support.rating = false;
         }
-    opts.fill.banner = noFill.find("banner") == std::string::npos;
-    opts.fill.interstitial = noFill.find("interstitial") == std::string::npos;
-    opts.fill.video = noFill.find("video") == std::string::npos;
+    opts.fill = fill;
     opts.openUrls = windowed;
 
     std::unique_ptr<Game> game;
