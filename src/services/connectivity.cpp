@@ -60,7 +60,7 @@ void Connectivity::registerScripts() {
         isConnectionOn();
     });
     // The popup offers to try again; trying shows its "checking" frame with the re-check clip.
-    rt.addScript("NoConnectionPopup", 1, [this, &rt](rt::Clip& popup) {
+    rt.addScript("NoConnectionPopup", 1, [&rt](rt::Clip& popup) {
         popup.stop();
         rt::DisplayObject* retry = popup.child("retry_btn");
         if (!retry) return;
