@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -142,8 +143,15 @@ DriverResult Driver::run(std::istream& script) {
 
 bool Driver::ended() const { return game_.device().exitRequested(); }
 
+rt::DisplayObject* Driver::find(const std::string& path) {
+    // The simulated ads draw on the stage itself, above the main timeline.
+    if (path == "stage") return &game_.runtime().stage();
+    if (path.rfind("stage.", 0) == 0) return rt::findPath(game_.runtime().stage(), path.substr(6));
+    return rt::findPath(game_.shell().root(), path);
+}
+
 std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBeVisible) {
-    rt::DisplayObject* o = rt::findPath(game_.shell().root(), path);
+    rt::DisplayObject* o = find(path);
     if (!o) return "no object '" + path + "'";
     if (mustBeVisible && !o->visibleOnStage()) return "'" + path + "' is hidden";
     rt::Rect b = o->stageBounds();
@@ -176,8 +184,8 @@ std::string Driver::runLine(const std::string& text) {
         if (w.size() != 1) return "usage: idle";
         bool settled = rt.advanceUntil(
             [&] {
-                return ended() ||
-                       (!game_.inputLocked() && rt.activeTweens() == 0 && rt.pendingTimeouts() == 0);
+                return ended() || (!game_.inputLocked() && rt.activeTweens() == 0 &&
+                                   rt.pendingTimeouts() - game_.serviceTimersPending() == 0);
             },
             60000);
         return settled ? "" : "the game did not settle within 60 s";
@@ -228,13 +236,49 @@ std::string Driver::runLine(const std::string& text) {
     }
     if (cmd == "offline" || cmd == "online") {
         if (w.size() != 1) return "usage: " + cmd;
-        game_.device().setNetworkOverride(cmd == "online");
+        game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", cmd == "online"}});
         rt.notify(rt::EventType::NetworkChange);
+        return "";
+    }
+    if (cmd == "interfaces") {
+        const char* usage = "usage: interfaces NAME:up|NAME:down ... | interfaces none | interfaces system";
+        if (w.size() < 2) return usage;
+        if (w.size() == 2 && w[1] == "system") {
+            game_.device().setNetworkOverride(std::nullopt);
+        } else if (w.size() == 2 && w[1] == "none") {
+            game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{});
+        } else {
+            platform::SimDevice::InterfaceList list;
+            for (size_t k = 1; k < w.size(); ++k) {
+                auto colon = w[k].rfind(':');
+                std::string state = colon == std::string::npos ? "" : w[k].substr(colon + 1);
+                if (colon == 0 || (state != "up" && state != "down"))
+                    return "'" + w[k] + "' is not NAME:up or NAME:down (" + usage + ")";
+                list.push_back({w[k].substr(0, colon), state == "up"});
+            }
+            game_.device().setNetworkOverride(list);
+        }
+        rt.notify(rt::EventType::NetworkChange);
+        return "";
+    }
+    if (cmd == "ads") {
+        const char* usage = "usage: ads fill|nofill [banner|interstitial|video ...]";
+        if (w.size() < 2 || (w[1] != "fill" && w[1] != "nofill")) return usage;
+        bool fill = w[1] == "fill";
+        platform::AdFill& f = game_.fill();
+        if (w.size() == 2) f.banner = f.interstitial = f.video = fill;
+        for (size_t k = 2; k < w.size(); ++k) {
+            if (w[k] == "banner") f.banner = fill;
+            else if (w[k] == "interstitial") f.interstitial = fill;
+            else if (w[k] == "video") f.video = fill;
+            else return "unknown ad kind '" + w[k] + "' (" + usage + ")";
+        }
         return "";
     }
     if (cmd == "relaunch") {
         if (w.size() != 1) return "usage: relaunch";
         game_.relaunch();
+        openedSeen_ = 0;  // a new process has opened nothing yet
         return "";
     }
     if (cmd == "expect") return expect(w, line);
@@ -281,8 +325,24 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
         if (want != actual) return mismatch("held", valueText(want), "[" + valueText(actual) + "]");
         return "";
     }
+    if (w.size() >= 2 && w[1] == "opened") {
+        if (w.size() < 3) return "usage: expect opened URL ... | expect opened none";
+        std::vector<std::string> want(w.begin() + 2, w.end());
+        if (want == std::vector<std::string>{"none"}) want.clear();
+        const auto& all = game_.device().openedUrls();
+        std::vector<std::string> got(all.begin() + static_cast<std::ptrdiff_t>(std::min(openedSeen_, all.size())),
+                                     all.end());
+        openedSeen_ = all.size();
+        if (got == want) return "";
+        auto list = [](const std::vector<std::string>& v) {
+            std::string t;
+            for (const auto& u : v) t += (t.empty() ? "" : " ") + u;
+            return t.empty() ? std::string("none") : t;
+        };
+        return "expected opened " + list(want) + ", got " + list(got);
+    }
     if (w.size() >= 3 && w[1] == "text") {
-        rt::DisplayObject* o = rt::findPath(game_.shell().root(), w[2]);
+        rt::DisplayObject* o = find(w[2]);
         if (!o) return "no object '" + w[2] + "'";
         rt::TextField* tf = o->asText();
         if (!tf) return "'" + w[2] + "' is not a text field";
@@ -295,7 +355,7 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
         auto dot = target.rfind('.');
         if (dot == std::string::npos) return "usage: expect PATH.frame N | PATH.label L | PATH.visible true|false";
         std::string path = target.substr(0, dot), prop = target.substr(dot + 1);
-        rt::DisplayObject* o = rt::findPath(game_.shell().root(), path);
+        rt::DisplayObject* o = find(path);
         if (!o) return "no object '" + path + "'";
         if (prop == "visible") {
             if (w[2] != "true" && w[2] != "false") return "usage: expect PATH.visible true|false";
@@ -319,7 +379,7 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
         }
         return "unknown property '" + prop + "' (frame, label or visible)";
     }
-    return "usage: expect flag|field|held|text ... or expect PATH.frame|label|visible VALUE";
+    return "usage: expect flag|field|held|text|opened ... or expect PATH.frame|label|visible VALUE";
 }
 
 std::string Driver::set(const std::vector<std::string>& w) {

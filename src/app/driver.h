@@ -27,9 +27,12 @@ private:
     std::string expect(const std::vector<std::string>& w, const std::string& line);
     std::string set(const std::vector<std::string>& w);
     std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
+    // A dotted path from the main timeline, or from the stage when it starts with "stage.".
+    rt::DisplayObject* find(const std::string& path);
     Game& game_;
     std::string font_;
     int endedAt_ = 0;  // the script line that ended the application
+    size_t openedSeen_ = 0;  // web addresses opened before the last `expect opened`
 };
 
 // "true", "7", "0.5", "61,50": a value as the driver and the state dump write it.

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "services/settings.h"
 #include "state/my_var.h"
 
 Game::Game(GameOptions options) : options_(std::move(options)) { library_.loadDirectory(options_.artDir); }
@@ -11,17 +12,29 @@ void Game::launch() {
     MyVar::initialise();
     MyVar::setStoreFolder(options_.saveDir);
     calls_.calls.clear();
-    ads_ = std::make_unique<platform::SimAdNetwork>(calls_, options_.support.ads);
-    video_ = std::make_unique<platform::SimVideoAds>(calls_, options_.support.video);
-    push_ = std::make_unique<platform::SimPush>(calls_, options_.support.push);
-    rating_ = std::make_unique<platform::SimRating>(calls_, options_.support.rating);
-    device_ = std::make_unique<platform::SimDevice>(calls_, options_.phone, options_.openUrls);
-    device_->setNetworkOverride(networkOverride_);
     rt_ = std::make_unique<rt::Runtime>(library_);
     rt_->setPictureSource(&pictures_);
+    screen_ = std::make_unique<platform::AdScreen>(*rt_);
+    device_ = std::make_unique<platform::SimDevice>(calls_, options_.phone, options_.openUrls, options_.systemInterfaces);
+    device_->setNetworkOverride(networkOverride_);
+    const auto& s = options_.support;
+    ads_ = std::make_unique<platform::SimAdNetwork>(*rt_, calls_, *screen_, options_.fill, s.ads);
+    video_ = std::make_unique<platform::SimVideoAds>(*rt_, calls_, *screen_, options_.fill, s.video);
+    push_ = std::make_unique<platform::SimPush>(*rt_, calls_, s.push);
+    // The rating page is the store's page of this game.
+    rating_ = std::make_unique<platform::SimRating>(
+        calls_, *device_,
+        std::string(settings::kStoreAppPage) + std::string(settings::kPackagePrefix) +
+            std::string(settings::kPackageSuffix),
+        s.rating);
     shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
+    screen_->place();
     rt_->notify(rt::EventType::Invoke);
+    // The operating system tells of no network change: its list is polled.
+    rt_->setInterval(kNetworkPollMs, [this] {
+        if (device_->pollNetwork()) rt_->notify(rt::EventType::NetworkChange);
+    });
     // A launched app is in front: it hears its activation as it would on a phone.
     rt_->activate();
 }
@@ -33,8 +46,20 @@ void Game::relaunch() {
 
 void Game::shutdown() {
     shell_.reset();
+    rating_.reset();
+    push_.reset();
+    video_.reset();
+    ads_.reset();
+    device_.reset();
+    screen_.reset();
     rt_.reset();
     MyVar::closeStore();
 }
 
 bool Game::inputLocked() const { return shell_ && shell_->nav().inputLocked(); }
+
+int Game::serviceTimersPending() const {
+    if (!rt_) return 0;
+    return ads_->pendingTimers() + video_->pendingTimers() + push_->pendingTimers() +
+           (shell_ && shell_->video().retryPending() ? 1 : 0);
+}

@@ -1,7 +1,9 @@
 #pragma once
 // One run of the game: the clip library, the runtime, the simulated services and the shell, wired.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/pictures.h"
@@ -15,11 +17,17 @@ struct GameOptions {
     std::filesystem::path saveDir;  // where the persistent store keeps its records
     bool phone = true;              // report the phone's architecture
     platform::ServiceSupport support;
+    platform::AdFill fill;          // whether the simulated ad networks fill their loads
     bool openUrls = false;          // hand web addresses to the desktop's browser
+    // The operating system's network interfaces; a test may stand in for it (null: the real one).
+    std::function<platform::SimDevice::InterfaceList()> systemInterfaces;
 };
 
 class Game {
 public:
+    // How often the operating system's network interfaces are polled for a change.
+    static constexpr double kNetworkPollMs = 1000;
+
     // Loads and checks the art; throws rt::ArtError with the file, clip and fault.
     explicit Game(GameOptions options);
     ~Game();
@@ -35,10 +43,17 @@ public:
     platform::CallLog& calls() { return calls_; }
     platform::SimDevice& device() { return *device_; }
     platform::SimAdNetwork& ads() { return *ads_; }
+    platform::SimVideoAds& video() { return *video_; }
+    platform::SimRating& rating() { return *rating_; }
+    // Whether the simulated networks fill their loads from now on (the driver's `ads` command).
+    platform::AdFill& fill() { return options_.fill; }
     const rt::ClipLibrary& library() const { return library_; }
     const GameOptions& options() const { return options_; }
     // The input lock: pointer input below the shell's root is off.
     bool inputLocked() const;
+    // One-shot timers of the outside services and the game's pending repeat of a video request:
+    // they are not steps of the game a script waits for.
+    int serviceTimersPending() const;
 
 private:
     void shutdown();
@@ -46,12 +61,13 @@ private:
     rt::ClipLibrary library_;
     platform::PictureLoader pictures_;  // outlives every runtime it serves
     platform::CallLog calls_;
+    std::unique_ptr<rt::Runtime> rt_;
+    std::unique_ptr<platform::AdScreen> screen_;
+    std::unique_ptr<platform::SimDevice> device_;
     std::unique_ptr<platform::SimAdNetwork> ads_;
     std::unique_ptr<platform::SimVideoAds> video_;
     std::unique_ptr<platform::SimPush> push_;
     std::unique_ptr<platform::SimRating> rating_;
-    std::unique_ptr<platform::SimDevice> device_;
-    std::unique_ptr<rt::Runtime> rt_;
     std::unique_ptr<Ads> shell_;
-    std::optional<bool> networkOverride_;
+    std::optional<platform::SimDevice::InterfaceList> networkOverride_;
 };

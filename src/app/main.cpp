@@ -63,6 +63,8 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
                 return 1;
             }
         d.runLine("wait 100");
+        // The interstitial shown at the end of the splash covers the title until it is closed.
+        if (game.ads().interstitialShowing()) d.runLine("tap stage.ad_interstitial.close");
         std::string err;
         auto file = (dir / shot).string();
         if (!platform::renderStageToPng(game.runtime(), font, file, err)) {
@@ -73,7 +75,7 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
     }
     std::cout << "Play in a window where a display exists (escape), or drive the game with a script:\n"
                  "  escape --headless --script FILE    (commands: wait, idle, tap, drag, key back, background,\n"
-                 "  foreground, offline, online, relaunch, expect, screenshot; see README.md)\n";
+                 "  foreground, offline, online, interfaces, ads, relaunch, expect, screenshot; see README.md)\n";
     return 0;
 }
 
@@ -82,7 +84,7 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
 int main(int argc, char** argv) {
     CLI::App cli{"escape: a point-and-click escape game"};
     bool headless = false, dump = false, fresh = false, verbose = false;
-    std::string script, saveDir, device = "phone", unsupported, demoDir = "escape-demo";
+    std::string script, saveDir, device = "phone", unsupported, noFill, demoDir = "escape-demo";
     std::string artDir = envOr("ESCAPE_ASSETS", ESCAPE_ASSET_DIR) + std::string("/art");
     cli.add_flag("--headless", headless, "no window; virtual clock");
     cli.add_option("--script", script, "run a driver script (implies --headless)")->check(CLI::ExistingFile);
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     cli.add_option("--save-dir", saveDir, "where the persistent store keeps its records");
     cli.add_option("--device", device, "device profile")->check(CLI::IsMember({"phone", "desktop"}));
     cli.add_option("--unsupported", unsupported, "services the device lacks: ads,video,push,rating");
+    cli.add_option("--no-fill", noFill, "loads the simulated ad networks answer with no ad: banner,interstitial,video");
     cli.add_option("--art", artDir, "folder of the art files");
     cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots");
     cli.add_flag("--fresh", fresh,
@@ -97,6 +100,19 @@ int main(int argc, char** argv) {
                  "temporary folder removed at exit");
     cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
     CLI11_PARSE(cli, argc, argv);
+    platform::AdFill fill;
+    {
+        std::stringstream kinds(noFill);
+        for (std::string kind; std::getline(kinds, kind, ',');) {
+            if (kind == "banner") fill.banner = false;
+            else if (kind == "interstitial") fill.interstitial = false;
+            else if (kind == "video") fill.video = false;
+            else {
+                std::cerr << "escape: --no-fill: '" << kind << "' is not banner, interstitial or video\n";
+                return 2;
+            }
+        }
+    }
 
     spdlog::set_pattern("%^%l%$: %v");
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
@@ -146,6 +162,7 @@ int main(int argc, char** argv) {
             if (std::string(s) == "push") opts.support.push = false;
             if (std::string(s) == "rating") opts.support.rating = false;
         }
+    opts.fill = fill;
     opts.openUrls = windowed;
 
     std::unique_ptr<Game> game;
@@ -181,10 +198,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         game->device().onExit = [&win] { win.requestQuit(); };
+        // The debug key takes every network interface down, and its next press gives the system's back.
         win.onDebugNetworkToggle = [&] {
-            bool online = !game->device().networkOverride().value_or(true);
-            game->device().setNetworkOverride(online);
-            spdlog::warn("network {} (debug key)", online ? "up" : "down");
+            platform::SimDevice& dev = game->device();
+            bool lose = !dev.networkOverride();
+            if (lose) dev.setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", false}});
+            else dev.setNetworkOverride(std::nullopt);
+            spdlog::warn("{} (debug key)", lose ? "network lost" : "network as the system has it");
             game->runtime().notify(rt::EventType::NetworkChange);
         };
         rc = win.run();

@@ -1,16 +1,11 @@
 #include "platform/simulated_services.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 
-#include <map>
+#include <algorithm>
+#include <utility>
 
 #include "runtime/log.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -19,82 +14,303 @@ void CallLog::add(const std::string& c) {
     rt::log(rt::LogLevel::Debug, "service: " + c);
 }
 
-void SimAdNetwork::init(const std::string& bannerUnit) { log_.add("ads.init"); }
+// ---- timers ----
+
+SimTimers::~SimTimers() {
+    for (rt::TimerId id : oneShots_) rt_.clearTimer(id);
+    for (rt::TimerId id : intervals_) rt_.clearTimer(id);
+}
+
+rt::TimerId SimTimers::after(double ms, std::function<void()> fn) {
+    std::erase_if(oneShots_, [this](rt::TimerId id) { return !rt_.timerActive(id); });
+    rt::TimerId id = rt_.setTimeout(ms, std::move(fn));
+    oneShots_.push_back(id);
+    return id;
+}
+
+rt::TimerId SimTimers::every(double ms, std::function<void()> fn) {
+    rt::TimerId id = rt_.setInterval(ms, std::move(fn));
+    intervals_.push_back(id);
+    return id;
+}
+
+void SimTimers::cancel(rt::TimerId& id) {
+    if (!id) return;
+    rt_.clearTimer(id);
+    std::erase(oneShots_, id);
+    std::erase(intervals_, id);
+    id = 0;
+}
+
+int SimTimers::pendingOneShots() const {
+    return static_cast<int>(
+        std::count_if(oneShots_.begin(), oneShots_.end(), [this](rt::TimerId id) { return rt_.timerActive(id); }));
+}
+
+// ---- what a player sees ----
+
+AdScreen::~AdScreen() {
+    for (auto& c : clips_) c->destroy();
+}
+
+void AdScreen::place() {
+    const std::pair<const char*, const char*> parts[] = {
+        {kBanner, "SimBanner"}, {kInterstitial, "SimInterstitial"}, {kVideo, "SimVideo"}};
+    for (const auto& [name, className] : parts) {
+        auto c = rt_.create(className);
+        if (!c) {
+            rt::log(rt::LogLevel::Warn, std::string("the art has no clip '") + className +
+                                            "': that simulated ad is not drawn");
+            continue;
+        }
+        c->name = name;
+        c->visible = false;
+        rt_.stage().addChild(c);
+        clips_.push_back(c);
+    }
+}
+
+rt::Clip* AdScreen::clip(const std::string& name) const {
+    for (const auto& c : clips_)
+        if (c->name == name) return c.get();
+    return nullptr;
+}
+
+void AdScreen::showBanner(int frame) {
+    bannerUp_ = true;
+    if (rt::Clip* b = clip(kBanner)) b->gotoAndStop(frame);
+    coverBanner();
+}
+
+void AdScreen::removeBanner() {
+    bannerUp_ = false;
+    coverBanner();
+}
+
+rt::Clip* AdScreen::openFullScreen(const std::string& name) {
+    if (std::find(open_.begin(), open_.end(), name) == open_.end()) open_.push_back(name);
+    rt::Clip* c = clip(name);
+    if (c) {
+        c->visible = true;
+        rt_.stage().setChildIndex(c, rt_.stage().numChildren() - 1);  // the latest on top
+    }
+    coverBanner();
+    return c;
+}
+
+void AdScreen::closeFullScreen(const std::string& name) {
+    std::erase(open_, name);
+    if (rt::Clip* c = clip(name)) c->visible = false;
+    coverBanner();
+}
+
+// A full-screen ad lies over the banner: the banner is seen again once the last one closes.
+void AdScreen::coverBanner() {
+    if (rt::Clip* b = clip(kBanner)) b->visible = bannerUp_ && open_.empty();
+}
+
+// ---- banner and interstitial ads ----
+
+void SimAdNetwork::notice(Notice::Kind kind, bool interstitial, const std::string& reason) {
+    if (onNotice) onNotice({kind, interstitial, reason});
+}
+
+void SimAdNetwork::init(const std::string&) { log_.add("ads.init"); }
 
 void SimAdNetwork::showBanner(Banner kind) {
-    banner_ = kind;
     log_.add(kind == Banner::Smart ? "ads.showBanner smart" : "ads.showBanner standard");
-    if (onNotice) onNotice({Notice::Received, false, ""});
+    timers_.cancel(bannerLoad_);
+    bannerLoad_ = timers_.after(SimTimes::kBannerLoad, [this, kind] {
+        bannerLoad_ = 0;
+        if (!fill_.banner) {
+            log_.add("ads.banner not filled");
+            notice(Notice::Failed, false, "no fill");
+            return;
+        }
+        shownBanner_ = kind;
+        screen_.showBanner(kind == Banner::Smart ? 1 : 2);
+        log_.add(kind == Banner::Smart ? "ads.banner shown smart" : "ads.banner shown standard");
+        notice(Notice::Received, false);
+    });
 }
 
 void SimAdNetwork::removeBanner() {
-    banner_.reset();
+    timers_.cancel(bannerLoad_);
+    shownBanner_.reset();
+    screen_.removeBanner();
     log_.add("ads.removeBanner");
 }
 
 bool SimAdNetwork::loadInterstitial(const std::string&, bool showWhenLoaded) {
-    if (loading_ || interstitialLoaded_) {
+    if (interstitialLoad_ || (interstitialLoaded_ && !showWhenLoaded)) {
         log_.add("ads.loadInterstitial refused");
         return false;
     }
-    loading_ = true;
+    if (interstitialLoaded_) {
+        log_.add("ads.loadInterstitial show (one is waiting)");
+        showInterstitial();
+        return true;
+    }
     showWhenLoaded_ = showWhenLoaded;
     log_.add(showWhenLoaded ? "ads.loadInterstitial show" : "ads.loadInterstitial preload");
+    interstitialLoad_ = timers_.after(SimTimes::kInterstitialLoad, [this] {
+        interstitialLoad_ = 0;
+        if (!fill_.interstitial) {
+            log_.add("ads.interstitial not filled");
+            notice(Notice::Failed, true, "no fill");
+            return;
+        }
+        interstitialLoaded_ = true;
+        log_.add("ads.interstitial loaded");
+        notice(Notice::Received, true);
+        if (showWhenLoaded_ && interstitialLoaded_) showInterstitial();
+    });
     return true;
 }
 
-void SimAdNetwork::finishLoad(bool ok) {
-    if (!loading_) return;
-    loading_ = false;
-    if (!ok) {
-        if (onNotice) onNotice({Notice::Failed, true, "no fill"});
-        return;
-    }
-    interstitialLoaded_ = true;
-    if (onNotice) onNotice({Notice::Received, true, ""});
-    if (showWhenLoaded_) showInterstitial();
-}
-
 void SimAdNetwork::showInterstitial() {
-    if (!interstitialLoaded_) return;
+    if (!interstitialLoaded_ || showing_) return;
     interstitialLoaded_ = false;
     showing_ = true;
     log_.add("ads.showInterstitial");
-    if (onNotice) onNotice({Notice::Presented, true, ""});
+    clip_ = screen_.openFullScreen(AdScreen::kInterstitial);
+    secondsLeft_ = static_cast<int>(SimTimes::kInterstitialShown / 1000);
+    auto showTime = [this] {
+        if (!clip_) return;
+        if (auto* t = clip_->child("time_txt"))
+            if (auto* tf = t->asText()) tf->text = "closes by itself in " + std::to_string(secondsLeft_) + " s";
+    };
+    showTime();
+    if (auto* close = clip_ ? clip_->child("close") : nullptr)
+        close->on(rt::EventType::Click, "dismissInterstitial", [this](const rt::Event&) { dismissInterstitial(); });
+    tick_ = timers_.every(1000, [this, showTime] {
+        --secondsLeft_;
+        showTime();
+    });
+    autoClose_ = timers_.after(SimTimes::kInterstitialShown, [this] {
+        autoClose_ = 0;
+        dismissInterstitial();
+    });
+    notice(Notice::Presented, true);
 }
 
 void SimAdNetwork::dismissInterstitial() {
     if (!showing_) return;
+    timers_.cancel(autoClose_);
+    timers_.cancel(tick_);
     showing_ = false;
+    clip_ = nullptr;
+    screen_.closeFullScreen(AdScreen::kInterstitial);
     log_.add("ads.dismissInterstitial");
-    if (onNotice) onNotice({Notice::Dismissed, true, ""});
+    notice(Notice::Dismissed, true);
 }
 
-void SimVideoAds::configure(const std::string&, const std::string&) { log_.add("video.configure"); }
+// ---- video ads ----
 
-void SimVideoAds::request(const std::string&) {
+void SimVideoAds::notice(Notice::Kind kind, std::optional<Ad> ad, std::optional<std::string> zone) {
+    if (onNotice) onNotice({kind, std::move(ad), std::move(zone)});
+}
+
+void SimVideoAds::configure(const std::string&, const std::string& zone) {
+    zone_ = zone;
+    log_.add("video.configure");
+}
+
+void SimVideoAds::request(const std::string& zone) {
+    if (load_) {
+        log_.add("video.request ignored: one is loading");
+        return;
+    }
     log_.add("video.request");
-    holds_ = true;
-    if (onNotice) onNotice({Notice::RequestFilled, "", true});
+    load_ = timers_.after(SimTimes::kVideoLoad, [this, zone] {
+        load_ = 0;
+        if (!fill_.video || zone != zone_) {
+            log_.add("video.request not filled");
+            notice(Notice::RequestNotFilled, std::nullopt, zone);
+            return;
+        }
+        if (ready_) notice(Notice::Expiring, ready_);  // a newer ad replaces the one not shown
+        ready_ = Ad{nextId_++, zone};
+        log_.add("video.request filled");
+        notice(Notice::RequestFilled, ready_);
+    });
 }
 
-void SimVideoAds::showAd() {
-    if (!holds_) return;
-    holds_ = false;
+void SimVideoAds::showAd(const Ad& ad) {
+    if (playing_ || !ready_ || ready_->id != ad.id) {
+        log_.add("video.show refused: that ad is not ready");
+        return;
+    }
+    shown_ = ready_;
+    ready_.reset();
+    playing_ = true;
     log_.add("video.show");
+    clip_ = screen_.openFullScreen(AdScreen::kVideo);
+    secondsLeft_ = static_cast<int>(SimTimes::kVideoPlays / 1000);
+    auto showTime = [this] {
+        if (!clip_) return;
+        if (auto* t = clip_->child("time_txt"))
+            if (auto* tf = t->asText()) tf->text = "the video ends in " + std::to_string(secondsLeft_) + " s";
+    };
+    showTime();
+    if (auto* close = clip_ ? clip_->child("close") : nullptr)
+        close->on(rt::EventType::Click, "closeVideo", [this](const rt::Event&) { closeVideo(); });
+    tick_ = timers_.every(1000, [this, showTime] {
+        --secondsLeft_;
+        showTime();
+    });
+    autoClose_ = timers_.after(SimTimes::kVideoPlays, [this] {
+        autoClose_ = 0;
+        closeVideo();
+    });
+    notice(Notice::Opened, shown_);
 }
+
+void SimVideoAds::closeVideo() {
+    if (!playing_) return;
+    timers_.cancel(autoClose_);
+    timers_.cancel(tick_);
+    playing_ = false;
+    clip_ = nullptr;
+    screen_.closeFullScreen(AdScreen::kVideo);
+    log_.add("video.close");
+    notice(Notice::Closed, shown_);
+}
+
+// ---- push and rating ----
 
 void SimPush::setup(const std::string&, const std::string&, bool option) {
     log_.add(std::string("push.setup ") + (option ? "true" : "false"));
+    timers_.after(SimTimes::kPushRegistration, [this] {
+        log_.add("push.token registered");
+        if (onNotice) onNotice("token registered");
+    });
 }
 
 void SimRating::create(const std::string&, const Texts& texts, double a, double b, double c) {
+    texts_ = texts;
+    conditions_ = {a, b, c};
     log_.add("rating.create " + texts.title);
 }
 
-void SimRating::appLaunched() { log_.add("rating.appLaunched"); }
+void SimRating::appLaunched() {
+    ++launches_;
+    log_.add("rating.appLaunched");
+}
 
-void SimRating::showRatingsPageNow() { log_.add("rating.showRatingsPageNow"); }
+void SimRating::showRatingsPageNow() {
+    log_.add("rating.showRatingsPageNow");
+    device_.openUrl(ratingPage_);
+}
+
+// ---- the device ----
+
+SimDevice::SimDevice(CallLog& log, bool phone, bool openUrlsForReal, std::function<InterfaceList()> system)
+    : log_(log),
+      phone_(phone),
+      openForReal_(openUrlsForReal),
+      system_(system ? std::move(system) : systemNetworkInterfaces),
+      watcher_(system_()) {}
 
 std::string SimDevice::architecture() const {
     if (phone_) return "ARM";
@@ -110,43 +326,28 @@ void SimDevice::exitApp() {
 }
 
 void SimDevice::openUrl(const std::string& url) {
-    // Only web addresses, and never through a shell: the address is one argument of the opener.
-    bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web) {
+    if (!isWebAddress(url)) {
         rt::log(rt::LogLevel::Warn, "not opening '" + url + "': only http and https addresses are opened");
         return;
     }
     urls_.push_back(url);
     log_.add("openUrl " + url);
     if (!openForReal_) return;
-    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
-    }  // reap openers started before
-    pid_t pid;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-        rt::log(rt::LogLevel::Warn, "could not start the browser for " + url);
+    std::string err;
+    if (!opener_.open(url, err)) rt::log(rt::LogLevel::Warn, "could not open " + url + ": " + err);
 }
 
-std::vector<svc::Device::NetworkInterface> SimDevice::networkInterfaces() const {
-    if (override_) return {{"sim0", *override_}};
-    return systemNetworkInterfaces();
+SimDevice::InterfaceList SimDevice::networkInterfaces() const { return override_ ? *override_ : system_(); }
+
+void SimDevice::setNetworkOverride(std::optional<InterfaceList> list) {
+    override_ = std::move(list);
+    // From now on a poll compares with the system's list as it stands.
+    if (!override_) watcher_.changed(system_());
 }
 
-std::vector<svc::Device::NetworkInterface> systemNetworkInterfaces() {
-    std::map<std::string, bool> seen;
-    std::vector<std::string> order;
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return {};
-    for (ifaddrs* p = list; p; p = p->ifa_next) {
-        if (!p->ifa_name || (p->ifa_flags & IFF_LOOPBACK)) continue;
-        bool active = (p->ifa_flags & IFF_UP) && (p->ifa_flags & IFF_RUNNING);
-        if (!seen.count(p->ifa_name)) order.push_back(p->ifa_name);
-        seen[p->ifa_name] = seen[p->ifa_name] || active;
-    }
-    ::freeifaddrs(list);
-    std::vector<svc::Device::NetworkInterface> out;
-    for (const auto& n : order) out.push_back({n, seen[n]});
-    return out;
+bool SimDevice::pollNetwork() {
+    if (override_) return false;
+    return watcher_.changed(system_());
 }
 
 }  // namespace platform

@@ -16,21 +16,26 @@ void AdService::registerFields(state::FieldTable& fields) {
 
 void AdService::AdMobExample() {
     if (!ads_.supported()) return;
-    ads_.init(settings::kBannerUnit);
+    ads_.init(std::string(settings::kBannerUnit));
     ads_.onNotice = [this](const svc::AdNetwork::Notice& n) {
         using K = svc::AdNetwork::Notice;
         switch (n.kind) {
             case K::Failed:
-                rt::log(rt::LogLevel::Debug, "ad failed: " + n.reason);
+                rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") +
+                                                 " ad failed: " + n.reason);
                 if (n.interstitial) preloadInterstitialAd();
                 else if (play_.gametimeStart) showAdBottomCenter();
                 break;
             case K::Received:
+                rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") + " ad received");
                 if (auto* t = tl_.ctl("ftxt"))
                     if (auto* tf = t->asText()) tf->text = "success";
                 if (smartVis1) smartVis2 = false;
                 break;
-            case K::Dismissed: preloadInterstitialAd(); break;
+            case K::Dismissed:
+                rt::log(rt::LogLevel::Debug, "full-screen ad dismissed");
+                preloadInterstitialAd();
+                break;
             case K::Presented: rt::log(rt::LogLevel::Debug, "full-screen ad presented"); break;
             case K::LeftApp: rt::log(rt::LogLevel::Debug, "user left the app from an ad"); break;
         }
@@ -58,13 +63,13 @@ void AdService::destroyAd() {
 
 void AdService::preloadInterstitialAd() {
     if (!ads_.supported()) return;
-    if (!ads_.loadInterstitial(settings::kInterstitialUnit, false))
+    if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), false))
         rt::log(rt::LogLevel::Debug, "interstitial preload refused: one is still pending");
 }
 
 void AdService::showInterstitialAd() {
     if (!ads_.supported()) return;
-    if (!ads_.loadInterstitial(settings::kInterstitialUnit, true))
+    if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), true))
         rt::log(rt::LogLevel::Debug, "interstitial load refused: one is still pending");
 }
 
@@ -80,6 +85,11 @@ void AdService::initAds() {
     } else {
         stopCountdown();
     }
+}
+
+void AdService::showCountdown() {
+    if (auto* t = tl_.ctl("txt1"))
+        if (auto* tf = t->asText()) tf->text = std::to_string(static_cast<int>(timeCnt));
 }
 
 void AdService::restartCountdown() {
@@ -98,8 +108,7 @@ void AdService::timerFun() {
         play_.gameStatus || tl_.adBreakShowing())
         return;
     timeCnt -= 1;
-    if (auto* t = tl_.ctl("txt1"))
-        if (auto* tf = t->asText()) tf->text = std::to_string(static_cast<int>(timeCnt));
+    showCountdown();
     if (timeCnt <= 0) {
         timeCnt = 420;
         if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("adv");

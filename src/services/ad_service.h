@@ -30,6 +30,8 @@ public:
     void showPendingInterstitial();
     // The countdown: started with a full period for a new game, stopped once the game is over.
     void initAds();
+    // Writes the seconds left into the countdown text `txt1` of the room views.
+    void showCountdown();
     // (Re)starts the countdown's timer from now.
     void restartCountdown();
     void stopCountdown();

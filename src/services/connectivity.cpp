@@ -1,8 +1,14 @@
 #include "services/connectivity.h"
 
+#include <memory>
+
 #include "state/my_var.h"
 
 namespace services {
+
+Connectivity::~Connectivity() {
+    if (popupTimer_) tl_.runtime().clearTimer(popupTimer_);
+}
 
 void Connectivity::registerFields(state::FieldTable& fields) {
     fields.add("hasWifi", hasWifi);
@@ -23,15 +29,57 @@ void Connectivity::isConnectionOn() {
         if (auto* p = tl_.ctl("popUp")) p->visible = false;
         if (armed && MyVar::monVal) {
             MyVar::monVal = false;
-            if (play_.gametimeStart) ads_.showSmartBanner();
+            banner_new();
         }
     } else if (armed) {
         MyVar::monVal = true;
-        tl_.runtime().setTimeout(2000, [this] {
-            device_.stopAllSounds();
-            if (auto* p = tl_.ctl("popUp")) p->visible = true;
-        });
+        // The popup comes 2 s after the latest offline verdict.
+        rt::Runtime& rt = tl_.runtime();
+        if (popupTimer_) rt.clearTimer(popupTimer_);
+        popupTimer_ = rt.setTimeout(kPopupDelayMs, [this] { popupTimerFired(); });
     }
+}
+
+// The device may have come back online before the timer fired: then the gate no longer holds, and
+// a popup shown now would hold the game until the next network change.
+void Connectivity::popupTimerFired() {
+    popupTimer_ = 0;
+    if (!MyVar::monVal) return;
+    device_.stopAllSounds();
+    if (auto* p = tl_.ctl("popUp")) p->visible = true;
+}
+
+void Connectivity::banner_new() {
+    if (play_.gametimeStart) ads_.showSmartBanner();
+}
+
+void Connectivity::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
+    rt.addScript("Symbol6copy5_373", 1, [this](rt::Clip& recheck) {
+        recheck.stop();
+        isConnectionOn();
+    });
+    // The popup offers to try again; trying shows its "checking" frame with the re-check clip.
+    rt.addScript("NoConnectionPopup", 1, [&rt](rt::Clip& popup) {
+        popup.stop();
+        rt::DisplayObject* retry = popup.child("retry_btn");
+        if (!retry) return;
+        retry->tabEnabled = false;
+        retry->buttonMode = true;
+        std::weak_ptr<rt::DisplayObject> weak = popup.shared_from_this();
+        retry->on(rt::EventType::Click, "recheck", [&rt, weak](const rt::Event&) {
+            auto p = weak.lock();
+            if (!p) return;
+            p->asClip()->gotoAndStop("checking");
+            rt.setTimeout(
+                kCheckingMs,
+                [weak] {
+                    if (auto back = weak.lock()) back->asClip()->gotoAndStop(1);
+                },
+                p);
+        });
+    });
+    rt.addScript("NoConnectionPopup", 2, [](rt::Clip& popup) { popup.stop(); });
 }
 
 }  // namespace services

@@ -1,5 +1,8 @@
 #pragma once
-// The connectivity gate: play is held while the device has no active network interface.
+// The connectivity gate: play is held while the device has no active network interface, and the
+// no-connection popup `popUp` says so two seconds later. Its "try again" button shows the re-check
+// clip, which checks again.
+#include "runtime/runtime.h"
 #include "services/ad_service.h"
 #include "services/platform.h"
 #include "state/fields.h"
@@ -10,20 +13,33 @@ namespace services {
 
 class Connectivity {
 public:
+    static constexpr double kPopupDelayMs = 2000;
+    // How long the popup shows that it is checking before it offers to try again.
+    static constexpr double kCheckingMs = 600;
+
     Connectivity(state::MainTimeline& timeline, const state::PlayState& play, svc::Device& device, AdService& ads)
         : tl_(timeline), play_(play), device_(device), ads_(ads) {}
+    ~Connectivity();
+    Connectivity(const Connectivity&) = delete;
+    Connectivity& operator=(const Connectivity&) = delete;
 
     bool hasWifi = false, hasMobile = false;  // an active network interface was found
 
     void registerFields(state::FieldTable& fields);
+    // The re-check clip and the popup's button.
+    void registerScripts();
     void isConnectionOn();
     void onNetwork_ChangeHandler() { isConnectionOn(); }
 
 private:
+    // Asks for the smart banner again, while a game is played.
+    void banner_new();
+    void popupTimerFired();
     state::MainTimeline& tl_;
     const state::PlayState& play_;
     svc::Device& device_;
     AdService& ads_;
+    rt::TimerId popupTimer_ = 0;
 };
 
 }  // namespace services

@@ -3,6 +3,7 @@
 // The platform layer implements these (simulated on the desktop and in tests). Every call a
 // service's operation makes is preceded by its support test in the game code.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,29 +21,40 @@ public:
     virtual ~AdNetwork() = default;
     virtual bool supported() const = 0;
     virtual void init(const std::string& bannerUnit) = 0;
-    virtual void showBanner(Banner kind) = 0;  // centred at the bottom
+    // Centred at the bottom; answered later by a Received or a Failed notice.
+    virtual void showBanner(Banner kind) = 0;
     virtual void removeBanner() = 0;
-    // False when the network refuses (an earlier interstitial still loading or waiting).
+    // Answered later by a Received or a Failed notice (with `interstitial` set). False when the
+    // network refuses the request (an earlier interstitial still loading or waiting).
     virtual bool loadInterstitial(const std::string& unit, bool showWhenLoaded) = 0;
     virtual bool interstitialReady() const = 0;
     virtual void showInterstitial() = 0;
     std::function<void(const Notice&)> onNotice;
 };
 
-// Rewarded video ads.
+// Video ads of one zone. Each load that is filled gives a new ad object; an ad object is shown
+// once.
 class VideoAds {
 public:
-    struct Notice {
-        enum Kind { Closed, RequestFilled, RequestNotFilled, Other } kind;
+    struct Ad {
+        int id = 0;
         std::string zone;
-        bool hasAd = false;
     };
+    struct Notice {
+        enum Kind { Closed, RequestFilled, RequestNotFilled, Opened, Clicked, Expiring, LeftApp } kind;
+        std::optional<Ad> ad;            // the ad object it is about, when there is one
+        std::optional<std::string> zone;  // else the zone it is about, when there is one
+    };
+    static const char* kindName(Notice::Kind k) {
+        static const char* const names[] = {"closed", "request filled", "request not filled", "opened",
+                                            "clicked", "expiring", "left the app"};
+        return names[k];
+    }
     virtual ~VideoAds() = default;
     virtual bool supported() const = 0;
     virtual void configure(const std::string& appId, const std::string& zone) = 0;
-    virtual void request(const std::string& zone) = 0;
-    virtual bool holdsAd() const = 0;
-    virtual void showAd() = 0;
+    virtual void request(const std::string& zone) = 0;  // answered later by a notice
+    virtual void showAd(const Ad& ad) = 0;
     std::function<void(const Notice&)> onNotice;
 };
 
@@ -52,7 +64,9 @@ public:
     virtual bool supported() const = 0;
     virtual bool notificationsAvailable() const = 0;
     virtual void setup(const std::string& appId, const std::string& sender, bool option) = 0;
-    std::function<void(const std::string& kind)> onNotice;  // only logged by the game
+    // "alert dismissed", "arrived in front", "opened from a notification", "token registered",
+    // "token registration failed": only logged by the game.
+    std::function<void(const std::string& kind)> onNotice;
 };
 
 class RatingPrompt {
@@ -64,8 +78,9 @@ public:
     virtual bool supported() const = 0;
     virtual void create(const std::string& storeId, const Texts& texts, double a, double b, double c) = 0;
     virtual void appLaunched() = 0;
-    virtual void showRatingsPageNow() = 0;
-    std::function<void(const std::string& kind)> onNotice;  // only logged by the game
+    virtual void showRatingsPageNow() = 0;  // opens the store's rating page of the game at once
+    // "rated", "later", "never", "not shown for lack of network", "shown": only logged by the game.
+    std::function<void(const std::string& kind)> onNotice;
 };
 
 // The device itself.
@@ -73,14 +88,15 @@ class Device {
 public:
     struct NetworkInterface {
         std::string name;
-        bool active;
+        bool active;  // up and connected; loopback never is
     };
     virtual ~Device() = default;
     virtual std::string architecture() const = 0;  // "ARM" on a phone
     virtual void keepAwake() = 0;
     virtual void stopAllSounds() = 0;
     virtual void exitApp() = 0;
-    virtual void openUrl(const std::string& url) = 0;  // in a new browser window
+    // In a new browser window; only http and https addresses are opened. Never waits.
+    virtual void openUrl(const std::string& url) = 0;
     virtual std::vector<NetworkInterface> networkInterfaces() const = 0;  // empty when it cannot list them
 };
 

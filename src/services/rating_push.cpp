@@ -1,5 +1,7 @@
 #include "services/rating_push.h"
 
+#include <string>
+
 #include "runtime/log.h"
 #include "services/settings.h"
 
@@ -7,7 +9,7 @@ namespace services {
 
 void RatingPush::initRatingPrompt() {
     if (!rating_.supported()) return;
-    rating_.create(settings::kRatingStoreId,
+    rating_.create(std::string(settings::kRatingStoreId),
                    {"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
                     "Don't ask again"},
                    0, 3, 0);
@@ -20,11 +22,13 @@ void RatingPush::rateAppFun() {
 }
 
 void RatingPush::wireRateBtn() {
-    if (auto* b = tl_.ctl("rateBtn")) {
-        b->tabEnabled = false;
-        b->buttonMode = true;
-        b->on(rt::EventType::PointerDown, "rateAppFun", [this](const rt::Event&) { rateAppFun(); });
-    }
+    if (auto* b = tl_.ctl("rateBtn")) wireRateBtn(*b);
+}
+
+void RatingPush::wireRateBtn(rt::DisplayObject& b) {
+    b.tabEnabled = false;
+    b.buttonMode = true;
+    b.on(rt::EventType::PointerDown, "rateAppFun", [this](const rt::Event&) { rateAppFun(); });
 }
 
 void RatingPush::initPush() {
@@ -34,7 +38,7 @@ void RatingPush::initPush() {
 
 void RatingPush::setupOneSignal() {
     push_.onNotice = [](const std::string& kind) { rt::log(rt::LogLevel::Debug, "push: " + kind); };
-    push_.setup(settings::kPushAppId, settings::kPushSender, true);
+    push_.setup(std::string(settings::kPushAppId), std::string(settings::kPushSender), true);
 }
 
 }  // namespace services

@@ -12,8 +12,9 @@ public:
 
     void initRatingPrompt();
     void rateAppFun();
-    // The screen's rate button opens the rating page.
+    // The screen's rate button opens the rating page on a press.
     void wireRateBtn();
+    void wireRateBtn(rt::DisplayObject& btn);
     void initPush();
     void setupOneSignal();
 

@@ -1,20 +1,53 @@
 #pragma once
-// The video-ad service link and the walkthrough button.
+// The video-ad service link: its set-up, the one video zone's loads and their notifications, and the
+// video insert that shows a video during a break.
+#include <functional>
+#include <optional>
+
+#include "runtime/runtime.h"
 #include "services/platform.h"
+#include "state/fields.h"
+#include "state/main_timeline.h"
 
 namespace services {
 
 class VideoAds {
 public:
-    explicit VideoAds(svc::VideoAds& video) : video_(video) {}
+    // A load that is not filled is asked again after a pause that doubles from the first to the
+    // longest, and starts again from the first once a load is filled.
+    static constexpr double kFirstRetryMs = 1000, kLongestRetryMs = 60000;
 
+    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video) : tl_(timeline), video_(video) {}
+    ~VideoAds();
+    VideoAds(const VideoAds&) = delete;
+    VideoAds& operator=(const VideoAds&) = delete;
+
+    bool RequestFilled = false;  // a video is loaded and ready to show
+
+    void registerFields(state::FieldTable& fields);
+    // The video insert and its holder.
+    void registerScripts();
+
+    bool supported() const { return video_.supported(); }
     void AdColonyExample();
     void AdcolonyRequestFun();
-    // The walkthrough offer comes with the video-ad offer; until then the button does nothing.
-    void walk_fun() {}
+    // Shows the held video ad, unless offline or there is none (the video insert's frame 97).
+    void AdColonyFun();
+    // Shows the held video ad object, if any.
+    void showHeldAd();
+    void handleInterstitialEvent(const svc::VideoAds::Notice& n);
+    // A repeated request waits for its time.
+    bool retryPending() const;
+    // A video ad closed (after the service's own handling): the walkthrough offer hears it.
+    std::function<void()> onClosed;
 
 private:
+    void retryLater();
+    state::MainTimeline& tl_;
     svc::VideoAds& video_;
+    std::optional<svc::VideoAds::Ad> ad_;  // the last ad object reported for the video zone
+    rt::TimerId retry_ = 0;
+    double retryDelayMs_ = kFirstRetryMs;
 };
 
 }  // namespace services

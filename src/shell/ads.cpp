@@ -35,6 +35,7 @@ void Ads::registerFields() {
     clock_.registerFields(fields_);
     bar_.registerFields(fields_);
     connectivity_.registerFields(fields_);
+    video_.registerFields(fields_);
     drag_.registerFields(fields_);
     panel_.registerFields(fields_);
 }
@@ -47,6 +48,10 @@ void Ads::registerScripts() {
     rt_.addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
     registerSplash();
     ads_.registerScripts();
+    video_.registerScripts();
+    offer_.registerScripts();
+    connectivity_.registerScripts();
+    storeLinks_.registerScripts();
     bar_.registerScripts();
     panel_.registerScripts();
     clock_.registerScripts();

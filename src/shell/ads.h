@@ -19,7 +19,9 @@
 #include "services/connectivity.h"
 #include "services/platform.h"
 #include "services/rating_push.h"
+#include "services/store_links.h"
 #include "services/video_ads.h"
+#include "services/walkthrough_offer.h"
 #include "shell/clock.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
@@ -55,6 +57,8 @@ public:
     services::AdService& ads() { return ads_; }
     services::Connectivity& connectivity() { return connectivity_; }
     effects::Snow& snow() { return snow_; }
+    services::VideoAds& video() { return video_; }
+    services::WalkthroughOffer& offer() { return offer_; }
 
     // ---- the shell's own fields ----
     bool adStatus = false;         // the ad-break insert was frozen by a deactivation
@@ -101,9 +105,11 @@ private:
     closeups::CloseupClips closeups_{rt_, {nav_, rooms_, bar_, counted_, drag_}};
     puzzles::PagePuzzles pagePuzzles_{rt_, closeups_, nav_, drag_};
     services::AdService ads_{timeline_, play_, svc_.ads};
-    services::VideoAds video_{svc_.video};
+    services::VideoAds video_{timeline_, svc_.video};
+    services::WalkthroughOffer offer_{timeline_, video_, svc_.device};
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
     services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};
+    services::StoreLinks storeLinks_{rt_, ratingPush_, svc_.device};
     GameClock clock_{timeline_, play_};
     effects::Snow snow_{rt_};
 };

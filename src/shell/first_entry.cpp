@@ -6,8 +6,7 @@ void Ads::roomView(int frame) {
     root().stop();
     if (frame == 4) {
         if (auto* offer = ctl("watch_vid")) offer->visible = false;
-        if (auto* walk = ctl("walk_btn"))
-            walk->on(rt::EventType::Click, "walk_fun", [this](const rt::Event&) { video_.walk_fun(); });
+        offer_.wireWalkButton();
         ratingPush_.wireRateBtn();
         panel_.DragClip = false;
         coomonfunscalls();
@@ -31,11 +30,9 @@ void Ads::coomonfunscalls() {
     if (auto* panel = ctl("panel"))
         if (auto* btn = panel->child("btn")) btn->tabEnabled = false;
     if (auto* offer = ctl("watch_vid")) offer->visible = false;
-    if (auto* walk = ctl("walk_btn")) {
-        walk->buttonMode = true;
-        walk->on(rt::EventType::Click, "walk_fun", [this](const rt::Event&) { video_.walk_fun(); });
-    }
+    offer_.wireWalkButton();
     ads_.showSmartBanner();
+    ads_.showCountdown();
     bar_.putBackHeld();
     panel_.givePendingSets();
     counted_.RoundtextFun();

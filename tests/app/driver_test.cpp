@@ -93,15 +93,15 @@ TEST_F(GameTest, ScreenshotWritesThroughNoLink) {
 // The exit dialog's button ends the application, and with it the run.
 TEST_F(GameTest, EndingTheApplicationEndsTheScript) {
     launch();
-    std::istringstream ends("wait 17000\ntap exit_dialog.okBtn\n# done\n\n");
+    std::istringstream ends("wait 17000\ntap stage.ad_interstitial.close\ntap exit_dialog.okBtn\n# done\n\n");
     DriverResult r = driver->run(ends);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_TRUE(r.ended);
-    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.line, 3);
 
     launch();
-    EXPECT_EQ(failureOf("wait 17000\ntap exit_dialog.okBtn\n\ntap play_btn\n"),
-              "line 4: the game has already ended (line 2 ended it)");
+    EXPECT_EQ(failureOf(std::string(kPastSplash) + "tap exit_dialog.okBtn\n\ntap play_btn\n"),
+              "line 5: the game has already ended (line 3 ended it)");
 }
 
 struct ProgramRun {
@@ -146,9 +146,9 @@ bool emptyFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder) && std::filesystem::is_empty(folder);
 }
 
-const char* kContinueOffered = "wait 17000\nexpect loadbtn.frame 2\n";
-const char* kNoContinue = "wait 17000\nexpect loadbtn.frame 1\n";
-const char* kPlayAndLeave = "wait 17000\ntap play_btn\ntap next_btns\nbackground\n";
+const std::string kContinueOffered = std::string(kPastSplash) + "expect loadbtn.frame 2\n";
+const std::string kNoContinue = std::string(kPastSplash) + "expect loadbtn.frame 1\n";
+const std::string kPlayAndLeave = std::string(kPastSplash) + "tap play_btn\ntap next_btns\nbackground\n";
 
 // --fresh deletes the save game's own files and leaves the rest of the folder alone.
 TEST_F(GameTest, FreshDeletesOnlyTheSaveGame) {
@@ -252,11 +252,11 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
 
 TEST_F(GameTest, ProgramExitCodes) {
     const std::string save = " --save-dir " + (saveDir / "s").string();
-    const std::pair<const char*, int> scripts[] = {
+    const std::pair<std::string, int> scripts[] = {
         {"wait 17000\nexpect root.label playpage\n", 0},
         {"expect root.label main\n", 1},
-        {"wait 17000\ntap exit_dialog.okBtn\n# the end\n", 0},
-        {"wait 17000\ntap exit_dialog.okBtn\nwait 10\n", 1},
+        {std::string(kPastSplash) + "tap exit_dialog.okBtn\n# the end\n", 0},
+        {std::string(kPastSplash) + "tap exit_dialog.okBtn\nwait 10\n", 1},
     };
     for (const auto& [text, rc] : scripts) {
         auto script = write(saveDir / "script.txt", text);

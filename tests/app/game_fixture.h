@@ -12,8 +12,10 @@
 #include "app/temp_folder.h"
 #include "state/my_var.h"
 
-// Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second.
-inline constexpr const char* kPastSplash = "wait 17000\n";
+
+// Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second; the interstitial ad it shows at
+// its end covers the title screen until the player closes it.
+inline constexpr const char* kPastSplash = "wait 17000\ntap stage.ad_interstitial.close\n";
 
 class GameTest : public ::testing::Test {
 protected:
@@ -72,5 +74,4 @@ protected:
     std::unique_ptr<Game> game;
     std::unique_ptr<Driver> driver;
 };
-
 

@@ -88,7 +88,7 @@ struct RandomPlay : GameTest {
         }
         game->runtime().deactivate();
         game->relaunch();
-        game->runtime().advance(17000);
+        play(kPastSplash);
         if (shell().clip("loadbtn") && shell().clip("loadbtn")->currentFrame() == 2) {
             play("tap loadbtn\n");
             if (!inPlay) return;

@@ -102,15 +102,17 @@ TEST_F(GameTest, UnsupportedServicesAreSkipped) {
     auto o = options();
     o.support = {false, false, false, false};
     launch(o);
-    play(std::string(kPastSplash) + "tap rateBtn\ntap play_btn\ntap next_btns\nexpect root.label main\n");
+    // No interstitial covers the title.
+    play("wait 17000\ntap rateBtn\ntap play_btn\ntap next_btns\nexpect root.label main\nwait 5000\n");
+    play("expect stage.ad_banner.visible false\nexpect stage.ad_interstitial.visible false\n");
     // Only the device's own keep-awake, requested at launch.
     EXPECT_EQ(game->calls().calls, std::vector<std::string>{"keepAwake"});
 }
 
 TEST_F(GameTest, RateButtonOpensTheRatingPage) {
     launch();
-    play(std::string(kPastSplash) + "tap rateBtn\n");
-    EXPECT_EQ(game->calls().calls.back(), "rating.showRatingsPageNow");
+    play(std::string(kPastSplash) + "tap rateBtn\n"
+         "expect opened https://play.google.com/store/apps/details?id=com.smallstudio.escape\n");
 }
 
 TEST_F(GameTest, ExitDialogEndsTheApplicationAndTheFrostLetsPressesThrough) {

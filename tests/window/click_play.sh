@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: after the splash, real mouse clicks on the title's and the
-# instructions screen's buttons start play; closing the window ends the program cleanly.
+# The real window under Xvfb: after the splash, real mouse clicks close the interstitial ad and
+# press the title's and the instructions screen's buttons to start play; closing the window ends the
+# program cleanly.
 set -euo pipefail
 escape="$1"
 work=$(mktemp -d)
@@ -12,6 +13,9 @@ xvfb-run -a -s '-screen 0 1280x768x24' bash -c '
   for n in $(seq 1 100); do wid=$(xdotool search --name "^Escape$" 2>/dev/null | head -1 || true); [ -n "$wid" ] && break; sleep 0.1; done
   [ -n "$wid" ] || { echo "no window"; cat "$work/log.txt"; exit 1; }
   sleep 18
+  # the interstitial ad shown at the end of the splash covers the title: its close button at (724,38)
+  xdotool mousemove --window "$wid" 1158 61 click 1
+  sleep 0.5
   # play_btn and next_btns centres (400,245) and (400,370) at the window scale of 1.6
   xdotool mousemove --window "$wid" 640 392 click 1
   sleep 0.5

@@ -1,0 +1,52 @@
+#pragma once
+// What the desktop's operating system gives the game: its network interfaces (and a watch on their
+// changes) and the opener of web addresses.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "services/platform.h"
+
+struct ifaddrs;
+
+namespace platform {
+
+// The interfaces of a getifaddrs list, each once, in the order the list first names them. An
+// interface is active while it is up and running; loopback is listed but never active, as it is no
+// connection to anywhere.
+std::vector<svc::Device::NetworkInterface> interfacesFrom(const ifaddrs* list);
+// The operating system's interfaces now; empty when it cannot list them.
+std::vector<svc::Device::NetworkInterface> systemNetworkInterfaces();
+
+// Polls a list of interfaces and tells when it differs from the one seen before.
+class NetworkWatcher {
+public:
+    explicit NetworkWatcher(std::vector<svc::Device::NetworkInterface> first) : last_(std::move(first)) {}
+    // True when `now` differs from the last list seen (names, order or states); remembers `now`.
+    bool changed(std::vector<svc::Device::NetworkInterface> now);
+
+private:
+    std::vector<svc::Device::NetworkInterface> last_;
+};
+
+// An http or https address with a host and no blanks or control characters in it.
+bool isWebAddress(const std::string& url);
+
+// Hands web addresses to the desktop's opener (xdg-open) as one argument, without a shell, and never
+// waits for it: an opener that has finished is reaped at the next call or at the end.
+class UrlOpener {
+public:
+    UrlOpener() = default;
+    ~UrlOpener();
+    UrlOpener(const UrlOpener&) = delete;
+    UrlOpener& operator=(const UrlOpener&) = delete;
+    // False with the reason when the address is not a web address or the opener cannot start.
+    bool open(const std::string& url, std::string& error);
+
+private:
+    void reap();
+    std::vector<pid_t> running_;
+};
+
+}  // namespace platform
