@@ -1,6 +1,6 @@
 // Everything the close-up clip tables address exists in the art: classes, frames, labels, the
 // children on the frames where the templates look for them, and the flags; and every close-up of the
-// rooms is either driven by a template or rests, never both.
+// rooms is driven once: by a template here, by a lock or puzzle, or it rests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,11 @@
 
 #include "closeups/closeup_clips.h"
 #include "inventory/item_rules.h"
+#include "puzzles/code_locks.h"
+#include "puzzles/exit_keypad.h"
+#include "puzzles/flood_board.h"
+#include "puzzles/lamp_panel.h"
+#include "puzzles/wheel_box.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -131,6 +136,10 @@ TEST(CloseupClipsArt, EveryCloseUpIsDrivenOnceOrRests) {
     for (const auto& t : targetClips()) ++driven[t.cls];
     for (const auto& c : chainedClips()) ++driven[c.cls];
     for (const auto& m : seenMarkers()) ++driven[m.cls];
+    for (const auto& l : puzzles::dialLocks()) ++driven[l.cls];
+    for (const char* cls : {puzzles::ExitKeypad::kClass, puzzles::FloodBoard::kHolder, puzzles::LampPanel::kClass,
+                            puzzles::WheelBox::kBox})
+        ++driven[cls];
     for (const auto& [cls, n] : driven) EXPECT_EQ(n, 1) << cls << " is in more than one table";
     for (const char* cls : restingClasses()) EXPECT_EQ(driven.count(cls), 0u) << cls << " rests and is driven";
     auto handled = [&](const std::string& cls) {
