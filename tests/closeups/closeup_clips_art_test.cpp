@@ -183,4 +183,20 @@ TEST(CloseupClipsArt, RulesStartTheirStepsWhereTheTemplatesTakeTheLock) {
     EXPECT_EQ(checked, 26) << "every room rule but the wheel's";
 }
 
+// The wheel's rule mounts it on the open box's mount, where the wheel box waits for it.
+TEST(CloseupClipsArt, TheWheelRuleMountsTheWheelOnTheOpenBox) {
+    using puzzles::WheelBox;
+    int found = 0;
+    for (const auto& r : inventory::itemRules()) {
+        if (r.targetClass != std::string(WheelBox::kBox)) continue;
+        ++found;
+        EXPECT_STREQ(r.sets, WheelBox::kMounted);
+        EXPECT_EQ(r.frame, WheelBox::kOpenLid);
+        EXPECT_EQ(r.effect.kind, inventory::Effect::Kind::ChildShows);
+        EXPECT_STREQ(r.effect.child, "mm");
+        EXPECT_EQ(r.effect.frame, WheelBox::kWheel);
+    }
+    EXPECT_EQ(found, 1);
+}
+
 }  // namespace
