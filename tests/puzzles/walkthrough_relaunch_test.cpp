@@ -49,7 +49,9 @@ std::string difference(const Kept& got, const Kept& want) {
     return d;
 }
 
-TEST_F(GameTest, WalkthroughWithARelaunchAfterEveryStepEndsTheSame) {
+using Walkthrough = GameTest;
+
+TEST_F(Walkthrough, WithARelaunchAfterEveryStepItEndsTheSame) {
     const auto steps = stepsOf(std::string(ESCAPE_TEST_DIR) + "/scenarios/walkthrough.txt");
     ASSERT_GT(steps.size(), 60u);
 
