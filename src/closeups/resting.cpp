@@ -6,15 +6,8 @@
 namespace closeups {
 
 const std::vector<const char*>& restingClasses() {
-    static const std::vector<const char*> table = {
-        // Dial locks.
-        "k87Symbol8_392", "k87Symbol14_407", "jh67Symbol5_439", "jh67Symbol2_430", "_098Symbol10_557",
-        // The exit keypad and its keys, which show up until pressed.
-        "_098Symbol4_539", "F4Key0", "F4Key1", "F4Key2", "F4Key3", "F4Key4", "F4Key5", "F4Key6", "F4Key7",
-        "F4Key8", "F4Key9",
-        // The lamp panel, the wheel box and its wheel mount, the flood board holder.
-        "_12wSymbol23_101", "_12wSymbol3copy_134", "_12wSymbol4copy_136", "__oSymbol14copy_513",
-    };
+    // Every close-up of the rooms has its behaviour now (the locks and puzzles are in puzzles/).
+    static const std::vector<const char*> table = {};
     return table;
 }
 

@@ -59,6 +59,12 @@ void Ads::registerScripts() {
     closeups_.registerScripts();
     pagePuzzles_.registerScripts();
     snow_.registerScripts();
+    codeLocks_.registerScripts();
+    keypad_.registerScripts();
+    flood_.registerScripts();
+    lamps_.registerScripts();
+    wheel_.registerScripts();
+    ending_.registerScripts();
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
     // where it hides again.
     rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });

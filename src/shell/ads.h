@@ -11,7 +11,13 @@
 #include "inventory/counted.h"
 #include "inventory/drag_drop.h"
 #include "inventory/panel.h"
+#include "puzzles/code_locks.h"
+#include "puzzles/ending.h"
+#include "puzzles/exit_keypad.h"
+#include "puzzles/flood_board.h"
+#include "puzzles/lamp_panel.h"
 #include "puzzles/page_puzzles.h"
+#include "puzzles/wheel_box.h"
 #include "rooms/navigation.h"
 #include "rooms/room_clip.h"
 #include "runtime/runtime.h"
@@ -28,10 +34,10 @@
 #include "state/play_state.h"
 #include "state/save_game.h"
 
-class Ads {
+class Ads : public puzzles::EndOfPlay {
 public:
     Ads(rt::Runtime& rt, svc::Services services);
-    ~Ads();
+    ~Ads() override;
     Ads(const Ads&) = delete;
     Ads& operator=(const Ads&) = delete;
 
@@ -53,6 +59,7 @@ public:
     inventory::Counted& counted() { return counted_; }
     inventory::DragDrop& drag() { return drag_; }
     inventory::Panel& panel() { return panel_; }
+    puzzles::FloodBoard& floodBoard() { return flood_; }
     GameClock& clock() { return clock_; }
     services::AdService& ads() { return ads_; }
     services::Connectivity& connectivity() { return connectivity_; }
@@ -80,7 +87,7 @@ public:
     void playNow1();
     void loadbtn_fun();
     void nxtpage();
-    void allremovedfuns();
+    void allremovedfuns() override;
     void playNow();
     void resetvaribl();
     // The first-entry setup: arms the shell when the first room view of a play is shown.
@@ -104,6 +111,12 @@ private:
     inventory::DragDrop drag_{timeline_, nav_, bar_, counted_, panel_};
     closeups::CloseupClips closeups_{rt_, {nav_, rooms_, bar_, counted_, drag_}};
     puzzles::PagePuzzles pagePuzzles_{rt_, closeups_, nav_, drag_};
+    puzzles::CodeLocks codeLocks_{rt_, nav_, bar_};
+    puzzles::ExitKeypad keypad_{rt_, nav_, rooms_, bar_};
+    puzzles::FloodBoard flood_{rt_, nav_, bar_};
+    puzzles::LampPanel lamps_{rt_, nav_, bar_};
+    puzzles::WheelBox wheel_{rt_, nav_, bar_};
+    puzzles::Ending ending_{timeline_, nav_, *this};
     services::AdService ads_{timeline_, play_, svc_.ads};
     services::VideoAds video_{timeline_, svc_.video};
     services::WalkthroughOffer offer_{timeline_, video_, svc_.device};

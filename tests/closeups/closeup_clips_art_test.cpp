@@ -1,6 +1,6 @@
 // Everything the close-up clip tables address exists in the art: classes, frames, labels, the
 // children on the frames where the templates look for them, and the flags; and every close-up of the
-// rooms is either driven by a template or rests, never both.
+// rooms is driven once: by a template here, by a lock or puzzle, or it rests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,11 @@
 #include "inventory/item_rules.h"
 #include "inventory/panel.h"
 #include "puzzles/page_puzzles.h"
+#include "puzzles/code_locks.h"
+#include "puzzles/exit_keypad.h"
+#include "puzzles/flood_board.h"
+#include "puzzles/lamp_panel.h"
+#include "puzzles/wheel_box.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -167,6 +172,10 @@ TEST(CloseupClipsArt, EveryCloseUpIsDrivenOnceOrRests) {
     for (const auto& t : targetClips()) ++driven[t.cls];
     for (const auto& c : chainedClips()) ++driven[c.cls];
     for (const auto& m : seenMarkers()) ++driven[m.cls];
+    for (const auto& l : puzzles::dialLocks()) ++driven[l.cls];
+    for (const char* cls : {puzzles::ExitKeypad::kClass, puzzles::FloodBoard::kHolder, puzzles::LampPanel::kClass,
+                            puzzles::WheelBox::kBox})
+        ++driven[cls];
     for (const auto& [cls, n] : driven) EXPECT_EQ(n, 1) << cls << " is in more than one table";
     for (const char* cls : restingClasses()) EXPECT_EQ(driven.count(cls), 0u) << cls << " rests and is driven";
     auto handled = [&](const std::string& cls) {
@@ -270,6 +279,22 @@ TEST(CloseupClipsArt, PanelPagesHoldTheirClips) {
         for (int n = 1; n <= set.pieces; ++n) expectFlag((set.piece + std::to_string(n) + "_hit").c_str());
     }
     EXPECT_NE(art.def("Symbol4copy4_213"), nullptr) << "the mobile phone's screen";
+}
+
+// The wheel's rule mounts it on the open box's mount, where the wheel box waits for it.
+TEST(CloseupClipsArt, TheWheelRuleMountsTheWheelOnTheOpenBox) {
+    using puzzles::WheelBox;
+    int found = 0;
+    for (const auto& r : inventory::itemRules()) {
+        if (r.targetClass != std::string(WheelBox::kBox)) continue;
+        ++found;
+        EXPECT_STREQ(r.sets, WheelBox::kMounted);
+        EXPECT_EQ(r.frame, WheelBox::kOpenLid);
+        EXPECT_EQ(r.effect.kind, inventory::Effect::Kind::ChildShows);
+        EXPECT_STREQ(r.effect.child, "mm");
+        EXPECT_EQ(r.effect.frame, WheelBox::kWheel);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

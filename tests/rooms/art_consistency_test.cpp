@@ -1,14 +1,26 @@
-// Everything the room, bar and room-look behaviours address exists in the art: containers, room
-// clips, hotspots with their close-ups, the flags of the tables, the bar's icons and slots.
+// Everything the room, bar, room-look, lock and puzzle behaviours address exists in the art:
+// containers, room clips, hotspots with their close-ups, the flags of the tables, the bar's icons and
+// slots, the locks' dials and keys, the flood board's cells; and the art shows what a player who
+// reads only the captions needs: the dials' numbers, the colours' symbols, the codes of the clues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "closeups/room_looks.h"
 #include "inventory/item_rules.h"
 #include "inventory/panel.h"
+#include "puzzles/code_locks.h"
+#include "puzzles/ending.h"
+#include "puzzles/exit_keypad.h"
+#include "puzzles/flood_board.h"
+#include "puzzles/lamp_panel.h"
+#include "puzzles/wheel_box.h"
 #include "rooms/room_table.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
@@ -176,6 +188,241 @@ TEST(ArtConsistency, ItemRuleTargets) {
             for (const char* f : r.completion->all) EXPECT_NE(MyVar::flag(f), nullptr) << f;
         }
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+std::string captionAt(Art& art, const std::string& cls, int frame) {
+    const rt::Look* l = art.def(cls).lookAt(frame);
+    return l ? l->caption : "";
+}
+
+// The numbers a caption shows, in order ("TV screen: 4 - 6 - 5" -> 4, 6, 5).
+std::vector<int> numbersIn(const std::string& text) {
+    std::vector<int> n;
+    const std::regex number("[0-9]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        n.push_back(std::stoi(it->str()));
+    return n;
+}
+
+void expectFlag(const char* name) { EXPECT_NE(MyVar::flag(name), nullptr) << name; }
+
+void expectPickups(Art& art, const std::string& cls, int frame, const std::vector<puzzles::parts::Pickup>& pickups) {
+    for (const auto& p : pickups) {
+        EXPECT_NE(art.child(cls, p.child, frame), nullptr) << p.child << " on frame " << frame;
+        expectFlag(p.taken);
+    }
+}
+
+// The hotspot whose close-up holds `cls`.
+const rooms::HotspotDef* hotspotOf(const std::string& view, int num) {
+    for (const auto& room : rooms::roomTable())
+        if (view == room.view)
+            for (const auto& h : room.hotspots)
+                if (h.num == num) return &h;
+    return nullptr;
+}
+
+TEST(ArtConsistency, DialLocksShowTheirDialsPositions) {
+    Art art;
+    for (const auto& l : puzzles::dialLocks()) {
+        SCOPED_TRACE(l.cls);
+        const rooms::HotspotDef* h = hotspotOf(l.view, l.hotspot);
+        ASSERT_NE(h, nullptr);
+        EXPECT_STREQ(h->closeup, l.cls);
+        const rt::ClipDef& d = art.def(l.cls);
+        EXPECT_GE(d.frames, l.opened);
+        EXPECT_EQ(d.labels.count(l.opened) ? d.labels.at(l.opened) : "", "a3");
+        EXPECT_EQ(l.lock, 3);
+        EXPECT_LT(l.lock, l.release);
+        EXPECT_LT(l.release, l.opened);
+        EXPECT_NE(art.child(l.cls, "cc", 1), nullptr);
+        EXPECT_NE(art.child(l.cls, "Down_btn", 2), nullptr);
+        for (int k = 0; k < 3; ++k) {
+            const rt::ChildDef* dial = art.child(l.cls, "d" + std::to_string(k + 1), 2);
+            ASSERT_NE(dial, nullptr) << "dial " << k + 1;
+            EXPECT_EQ(dial->className, puzzles::kDialClass);
+            EXPECT_GE(art.def(dial->className).frames, l.code[k]);
+            EXPECT_EQ(art.child(l.cls, "d" + std::to_string(k + 1), l.opened), nullptr) << "dials gone once open";
+        }
+        for (const char* f : l.needs) expectFlag(f);
+        expectFlag(l.solved);
+        expectPickups(art, l.cls, l.opened, l.pickups);
+    }
+    // A dial's caption is the number its frame stands for.
+    const rt::ClipDef& dial = art.def(puzzles::kDialClass);
+    for (int f = 1; f <= dial.frames; ++f) EXPECT_EQ(captionAt(art, dial.className, f), std::to_string(f));
+}
+
+TEST(ArtConsistency, ExitKeypadAndDoor) {
+    Art art;
+    using puzzles::Ending;
+    using puzzles::ExitKeypad;
+    const rt::ChildDef* door = art.child("Symbol11_530", "m4", 1);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->className, Ending::kDoor);
+    EXPECT_EQ(art.def(Ending::kDoor).frames, Ending::kOpen);
+    EXPECT_TRUE(art.holdsClass(Ending::kDoor, ExitKeypad::kClass, 2));
+    EXPECT_FALSE(art.holdsClass(Ending::kDoor, ExitKeypad::kClass, Ending::kOpening));
+    EXPECT_GE(art.def(ExitKeypad::kClass).frames, ExitKeypad::kHandOver);
+    for (int k = 0; k <= 9; ++k) {
+        const rt::ChildDef* key = art.child(ExitKeypad::kClass, "m" + std::to_string(k), 1);
+        ASSERT_NE(key, nullptr) << k;
+        EXPECT_EQ(art.def(key->className).frames, 2);
+        EXPECT_EQ(numbersIn(captionAt(art, key->className, 1)), std::vector<int>{k});
+        EXPECT_EQ(numbersIn(captionAt(art, key->className, 2)), std::vector<int>{k});
+        EXPECT_NE(captionAt(art, key->className, 1), captionAt(art, key->className, 2)) << "a pressed key looks pressed";
+    }
+    EXPECT_NE(art.child(ExitKeypad::kClass, "ok_but", 1), nullptr);
+    expectFlag(ExitKeypad::kNeeds);
+    expectFlag(Ending::kOpened);
+    EXPECT_EQ(art.def("Ads").frameOf(Ending::kEndScreen), 12);
+    EXPECT_EQ(ExitKeypad::expectedText(), "m8m1m4m7m2m0m9");
+}
+
+TEST(ArtConsistency, FloodBoardCellsCarryTheirColoursSymbols) {
+    Art art;
+    using puzzles::FloodBoard;
+    const rooms::HotspotDef* h = hotspotOf("f3", 6);
+    ASSERT_NE(h, nullptr);
+    EXPECT_STREQ(h->closeup, FloodBoard::kHolder);
+    const rt::ClipDef& holder = art.def(FloodBoard::kHolder);
+    EXPECT_EQ(holder.frames, FloodBoard::kHolderOpened);
+    EXPECT_EQ(holder.labels.count(FloodBoard::kHolderOpened) ? holder.labels.at(FloodBoard::kHolderOpened) : "", "a3");
+    EXPECT_NE(art.child(FloodBoard::kHolder, "cc", 1), nullptr);
+    EXPECT_NE(art.child(FloodBoard::kHolder, "Down_btn", 2), nullptr);
+    const rt::ChildDef* board = art.child(FloodBoard::kHolder, "board", 2);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->className, FloodBoard::kBoard);
+    EXPECT_EQ(art.child(FloodBoard::kHolder, "board", FloodBoard::kHolderLock), nullptr);
+    expectPickups(art, FloodBoard::kHolder, FloodBoard::kHolderOpened, FloodBoard::kPickups);
+
+    EXPECT_EQ(art.def(FloodBoard::kBoard).frames, 2);
+    const rt::ChildDef* taps = art.child(FloodBoard::kBoard, "f1", 1);
+    ASSERT_NE(taps, nullptr);
+    std::string cellClass;
+    for (int n = 1; n <= FloodBoard::kCells; ++n) {
+        const rt::ChildDef* cell = art.child(FloodBoard::kBoard, "m" + std::to_string(n), 1);
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_EQ(art.child(FloodBoard::kBoard, "m" + std::to_string(n), 2), nullptr) << "frame 2 is empty";
+        if (cellClass.empty()) cellClass = cell->className;
+        EXPECT_EQ(cell->className, cellClass);
+        // The tap target lies over its cell.
+        const rt::ChildDef* tap = art.child(taps->className, "m" + std::to_string(n), 1);
+        ASSERT_NE(tap, nullptr) << n;
+        EXPECT_EQ(tap->x, cell->x);
+        EXPECT_EQ(tap->y, cell->y);
+    }
+    EXPECT_EQ(art.child(FloodBoard::kBoard, "m" + std::to_string(FloodBoard::kCells + 1), 1), nullptr);
+    EXPECT_EQ(art.def(cellClass).frames, 5);
+    for (int k = 1; k <= FloodBoard::kProbes; ++k) EXPECT_NE(art.child(cellClass, "s" + std::to_string(k), 1), nullptr) << k;
+    EXPECT_NE(art.child(cellClass, "ss", 1), nullptr);
+    for (int k = 1; k <= FloodBoard::kMoves; ++k) {
+        const rt::ChildDef* t = art.child(FloodBoard::kBoard, "t" + std::to_string(k), 1);
+        ASSERT_NE(t, nullptr) << k;
+        EXPECT_EQ(art.def(t->className).frames, 2);
+    }
+    EXPECT_NE(art.child(FloodBoard::kBoard, "reset", 1), nullptr);
+    // Every colour has a symbol of its own, and the goal on the chain's tag names the goal colour's.
+    std::set<std::string> symbols;
+    for (int c = 1; c <= 5; ++c) {
+        const std::string s = captionAt(art, cellClass, c);
+        EXPECT_FALSE(s.empty()) << "colour " << c;
+        symbols.insert(s);
+    }
+    EXPECT_EQ(symbols.size(), 5u);
+    EXPECT_NE(captionAt(art, "Symbol239_191", 1).find("colour " + captionAt(art, cellClass, FloodBoard::kGoalColour)),
+              std::string::npos);
+    expectFlag(FloodBoard::kNeeds);
+    expectFlag(FloodBoard::kSolved);
+}
+
+TEST(ArtConsistency, LampPanelAndWheelBox) {
+    Art art;
+    using puzzles::LampPanel;
+    using puzzles::WheelBox;
+    const rooms::HotspotDef* panel = hotspotOf("main", 10);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->closeup, LampPanel::kClass);
+    const rt::ClipDef& p = art.def(LampPanel::kClass);
+    EXPECT_EQ(p.frames, LampPanel::kOpened);
+    EXPECT_EQ(p.labels.count(LampPanel::kOpened) ? p.labels.at(LampPanel::kOpened) : "", "a3");
+    EXPECT_NE(art.child(LampPanel::kClass, "cc", 1), nullptr);
+    EXPECT_NE(art.child(LampPanel::kClass, "Down_btn", 2), nullptr);
+    for (int n = 1; n <= LampPanel::kButtons; ++n) {
+        const rt::ChildDef* b = art.child(LampPanel::kClass, "d" + std::to_string(n), 2);
+        ASSERT_NE(b, nullptr) << n;
+        EXPECT_EQ(art.def(b->className).frames, 2);
+    }
+    for (const auto& w : LampPanel::kWiring) {
+        const rt::ChildDef* lamp = art.child(LampPanel::kClass, w.lamp, 2);
+        ASSERT_NE(lamp, nullptr) << w.lamp;
+        EXPECT_EQ(art.def(lamp->className).frames, 2);
+    }
+    for (const char* f : LampPanel::kNeeds) expectFlag(f);
+    expectPickups(art, LampPanel::kClass, LampPanel::kOpened, LampPanel::kPickups);
+
+    const rooms::HotspotDef* box = hotspotOf("main", 13);
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->closeup, WheelBox::kBox);
+    const rt::ClipDef& b = art.def(WheelBox::kBox);
+    EXPECT_EQ(b.frames, WheelBox::kOpened);
+    EXPECT_EQ(b.labels.count(WheelBox::kOpened) ? b.labels.at(WheelBox::kOpened) : "", "a3");
+    EXPECT_NE(art.child(WheelBox::kBox, "cc", 1), nullptr);
+    EXPECT_NE(art.child(WheelBox::kBox, "hit", WheelBox::kOpenLid), nullptr);
+    const rt::ChildDef* mount = art.child(WheelBox::kBox, "mm", WheelBox::kOpenLid);
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->className, WheelBox::kMount);
+    EXPECT_EQ(art.def(WheelBox::kMount).frames, WheelBox::kTurned);
+    EXPECT_LT(WheelBox::kTurnLock, WheelBox::kTurnRelease);
+    for (const char* f : {WheelBox::kLidOpen, WheelBox::kMounted, WheelBox::kNeeds, WheelBox::kSolved}) expectFlag(f);
+    expectPickups(art, WheelBox::kBox, WheelBox::kOpened, WheelBox::kPickups);
+}
+
+// A player who reads only the captions finds every code where the game gives it away.
+TEST(ArtConsistency, CluesShowTheCodesTheyGiveAway) {
+    Art art;
+    auto code = [](const char* cls) {
+        for (const auto& l : puzzles::dialLocks())
+            if (std::string(cls) == l.cls) return std::vector<int>(l.code.begin(), l.code.end());
+        return std::vector<int>{};
+    };
+    // The television, switched on by the working remote: the chest of "f2" m5.
+    EXPECT_EQ(numbersIn(captionAt(art, "k87Symbol11_402", 40)), code("jh67Symbol5_439"));
+    // The mobile phone's screen: the chest of "f1" m10.
+    EXPECT_EQ(numbersIn(captionAt(art, "Symbol4copy4_213", 152)), code("k87Symbol14_407"));
+    // The three clue covers of the smiley page, uncovered: the candle safe, one number each.
+    std::vector<int> candle;
+    for (const char* c : {"okhy12wSymbol41copy_181", "okhy12wSymbol41copy3_179", "okhy12wSymbol41copy4_177"}) {
+        auto n = numbersIn(captionAt(art, c, art.def(c).frames));
+        ASSERT_FALSE(n.empty()) << c;
+        candle.push_back(n.back());
+    }
+    EXPECT_EQ(candle, code("_098Symbol10_557"));
+    // The three notes tell which button lights which lamp, as the panel is wired: left, middle and
+    // right are the lamps' places in the panel.
+    std::vector<std::pair<float, std::string>> lamps;
+    for (const char* m : {"m1", "m2", "m3"}) lamps.push_back({art.child(puzzles::LampPanel::kClass, m, 2)->x, m});
+    std::sort(lamps.begin(), lamps.end());
+    const std::map<std::string, std::string> place = {{"left", lamps[0].second}, {"middle", lamps[1].second},
+                                                      {"right", lamps[2].second}};
+    std::set<std::string> told;
+    for (const char* note : {"jh67Symbol7_444", "__oSymbol11_500", "_098Symbol19_572"}) {
+        std::smatch m;
+        const std::string text = captionAt(art, note, 2);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("button ([0-9]) lights the (left|middle|right) lamp"))) << note;
+        const std::string button = "d" + m[1].str();
+        bool wired = false;
+        for (const auto& w : puzzles::LampPanel::kWiring)
+            if (button == w.button) wired = place.at(m[2].str()) == w.lamp;
+        EXPECT_TRUE(wired) << note << ": " << text;
+        told.insert(button);
+    }
+    EXPECT_EQ(told.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "puzzles/closeup_parts.h"
+
+#include <memory>
+
+#include "runtime/log.h"
+#include "state/my_var.h"
+
+namespace puzzles::parts {
+
+void asButton(rt::DisplayObject& o) {
+    o.tabEnabled = false;
+    o.buttonMode = true;
+}
+
+void disarm(rt::DisplayObject& o, const std::string& key) {
+    o.buttonMode = false;
+    o.off(rt::EventType::Click, key);
+}
+
+void onTap(rt::DisplayObject& target, rt::Clip& owner, const std::string& key, std::function<void(rt::Clip&)> fn) {
+    auto self = std::static_pointer_cast<rt::Clip>(owner.shared_from_this());
+    std::weak_ptr<rt::Clip> weak = self;
+    target.on(
+        rt::EventType::Click, key,
+        [weak, fn = std::move(fn)](const rt::Event&) {
+            if (auto c = weak.lock(); c && c->alive()) fn(*c);
+        },
+        self);
+}
+
+rt::Clip* childClip(rt::Clip& c, const std::string& name) {
+    rt::DisplayObject* o = c.child(name);
+    rt::Clip* clip = o ? o->asClip() : nullptr;
+    if (!clip)
+        rt::log(rt::LogLevel::Warn, "'" + c.className() + "': no clip '" + name + "' on frame " +
+                                        std::to_string(c.currentFrame()) + "; skipped");
+    return clip;
+}
+
+rt::DisplayObject* containerBack(rt::Clip& c) {
+    rt::DisplayObject* spot = c.parent();
+    rt::DisplayObject* room = spot ? spot->parent() : nullptr;
+    rt::DisplayObject* box = room ? room->parent() : nullptr;
+    return box ? box->child("Down_btn") : nullptr;
+}
+
+void showContainerBack(rt::Clip& c, bool shown) {
+    if (rt::DisplayObject* back = containerBack(c)) back->visible = shown;
+}
+
+void setFlag(const char* name) {
+    if (bool* f = MyVar::flag(name)) *f = true;
+    else rt::log(rt::LogLevel::Error, std::string("puzzles: no flag '") + name + "'");
+}
+
+bool allSet(const std::vector<const char*>& flags) {
+    for (const char* f : flags)
+        if (!MyVar::isSet(f)) return false;
+    return true;
+}
+
+void armPickups(rt::Clip& c, const std::vector<Pickup>& pickups, inventory::Bar& bar) {
+    for (const Pickup& p : pickups) {
+        rt::DisplayObject* thing = c.child(p.child);
+        if (!thing) {
+            rt::log(rt::LogLevel::Warn, "'" + c.className() + "': no pick-up '" + p.child + "'; skipped");
+            continue;
+        }
+        thing->tabEnabled = false;
+        if (MyVar::isSet(p.taken)) {
+            thing->visible = false;
+            continue;
+        }
+        thing->buttonMode = true;
+        const std::string key = std::string(p.child) + "Fun";
+        std::weak_ptr<rt::DisplayObject> weak = thing->shared_from_this();
+        onTap(*thing, c, key, [&bar, p, key, weak](rt::Clip&) {
+            auto t = weak.lock();
+            if (!t) return;
+            setFlag(p.taken);
+            disarm(*t, key);
+            t->visible = false;
+            bar.subtakeInv(p.id);
+        });
+    }
+}
+
+rt::GlowFilter yellowGlow() { return rt::GlowFilter{rt::Color{255, 255, 0, 255}, 4, 3}; }
+
+}  // namespace puzzles::parts

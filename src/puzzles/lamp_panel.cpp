@@ -1,0 +1,113 @@
+// The lamp panel, frame by frame:
+//   1 (closed): solved: to the opened frame; otherwise cc zooms in;
+//   2 (zoomed): the panel's back button returns to 1; solved: to the opened frame; otherwise the
+//               lamps dark, the buttons up and numbered 1 to 9;
+//   3:          the opening takes the input lock and brings the container's close button back;
+//   25, 26:     the input is freed; the opened frame holds the pick-up.
+// Lit lamps last only while the zoomed view stays open.
+#include "puzzles/lamp_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "state/my_var.h"
+
+namespace puzzles {
+
+namespace {
+rt::Clip* lampOf(rt::Clip& panel, const std::string& button) {
+    for (const auto& w : LampPanel::kWiring)
+        if (button == w.button) return parts::childClip(panel, w.lamp);
+    return nullptr;
+}
+bool allLit(rt::Clip& panel) {
+    for (const auto& w : LampPanel::kWiring) {
+        rt::DisplayObject* o = panel.child(w.lamp);
+        rt::Clip* lamp = o ? o->asClip() : nullptr;
+        if (!lamp || lamp->currentFrame() != 2) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void LampPanel::registerScripts() {
+    rt_.addScript(kClass, 1, [](rt::Clip& panel) {
+        panel.stop();
+        if (MyVar::isSet(kSolved)) {
+            panel.gotoAndStop(kOpened);
+            return;
+        }
+        rt::DisplayObject* cc = panel.child("cc");
+        if (!cc) return;
+        parts::asButton(*cc);
+        parts::onTap(*cc, panel, "ccFun", [](rt::Clip& p) {
+            parts::showContainerBack(p, false);
+            p.gotoAndStop(2);
+        });
+    });
+    rt_.addScript(kClass, 2, [this](rt::Clip& panel) { zoomed(panel); });
+    rt_.addScript(kClass, kLock, [this](rt::Clip& panel) {
+        nav_.DisabledFunc();
+        parts::showContainerBack(panel, true);
+    });
+    rt_.addScript(kClass, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.addScript(kClass, kOpened, [this](rt::Clip& panel) {
+        panel.stop();
+        parts::armPickups(panel, kPickups, bar_);
+    });
+}
+
+void LampPanel::zoomed(rt::Clip& panel) {
+    if (rt::DisplayObject* back = panel.child("Down_btn")) {
+        parts::asButton(*back);
+        parts::onTap(*back, panel, "dfun", [](rt::Clip& p) {
+            parts::showContainerBack(p, true);
+            p.gotoAndStop(1);
+        });
+    }
+    panel.stop();
+    if (MyVar::isSet(kSolved)) {
+        panel.gotoAndStop(kOpened);
+        return;
+    }
+    for (const auto& w : kWiring)
+        if (rt::Clip* lamp = parts::childClip(panel, w.lamp)) lamp->gotoAndStop(1);
+    for (int n = 1; n <= kButtons; ++n) {
+        rt::Clip* button = parts::childClip(panel, "d" + std::to_string(n));
+        if (!button) continue;
+        button->gotoAndStop(1);
+        button->fields["num"] = n;
+        parts::asButton(*button);
+        std::weak_ptr<rt::DisplayObject> weak = button->shared_from_this();
+        parts::onTap(*button, panel, "buttonFun", [this, weak](rt::Clip& p) {
+            auto o = weak.lock();
+            if (rt::Clip* b = o ? o->asClip() : nullptr) press(p, *b);
+        });
+    }
+}
+
+void LampPanel::press(rt::Clip& panel, rt::Clip& button) {
+    button.filters = {parts::yellowGlow()};
+    nav_.DisabledFunc();
+    std::weak_ptr<rt::DisplayObject> weakButton = button.shared_from_this();
+    rt_.setTimeout(300, [this, weakButton] {
+        nav_.EnabledFunc();
+        if (auto b = weakButton.lock()) b->filters.clear();
+    });  // not owned by the panel: the input is freed whatever becomes of it
+    if (parts::allSet(kNeeds) && button.currentFrame() == 1)
+        if (rt::Clip* lamp = lampOf(panel, button.name)) {
+            lamp->gotoAndStop(2);
+            button.gotoAndStop(2);
+        }
+    if (!allLit(panel)) return;
+    parts::setFlag(kSolved);
+    nav_.DisabledFunc();
+    std::weak_ptr<rt::DisplayObject> weak = panel.shared_from_this();
+    rt_.setTimeout(400, [weak] {
+        auto o = weak.lock();
+        rt::Clip* p = o ? o->asClip() : nullptr;
+        if (p && p->alive()) p->gotoAndPlay(kLock);
+    }, panel.shared_from_this());
+}
+
+}  // namespace puzzles

@@ -1,0 +1,81 @@
+// The wheel box and its mount. The turns count only within one showing of the open box.
+#include "puzzles/wheel_box.h"
+
+#include <memory>
+
+#include "state/my_var.h"
+
+namespace puzzles {
+
+void WheelBox::registerScripts() {
+    rt_.addScript(kBox, 1, [](rt::Clip& box) {
+        box.stop();
+        if (MyVar::isSet(kLidOpen)) {
+            box.gotoAndStop(kOpenLid);
+            return;
+        }
+        rt::DisplayObject* cc = box.child("cc");
+        if (!cc) return;
+        parts::asButton(*cc);
+        parts::onTap(*cc, box, "ccFun", [](rt::Clip& b) {
+            parts::setFlag(kLidOpen);
+            b.gotoAndStop(kOpenLid);
+        });
+    });
+    rt_.addScript(kBox, kOpenLid, [this](rt::Clip& box) { openLid(box); });
+    rt_.addScript(kBox, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.addScript(kBox, kOpened, [this](rt::Clip& box) {
+        box.stop();
+        parts::armPickups(box, kPickups, bar_);
+    });
+
+    rt_.addScript(kMount, kEmpty, [](rt::Clip& mount) { mount.stop(); });
+    rt_.addScript(kMount, kWheel, [this](rt::Clip& mount) {
+        mount.stop();
+        nav_.EnabledFunc();
+    });
+    rt_.addScript(kMount, kTurnLock, [this](rt::Clip&) { nav_.DisabledFunc(); });
+    rt_.addScript(kMount, kTurnRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.addScript(kMount, kTurned, [this](rt::Clip& mount) {
+        mount.stop();
+        rt::DisplayObject* box = mount.parent();
+        if (rt::Clip* b = box ? box->asClip() : nullptr) dnFun(*b);
+    });
+}
+
+void WheelBox::openLid(rt::Clip& box) {
+    box.fields["turns"] = 0;
+    box.stop();
+    if (MyVar::isSet(kSolved)) {
+        box.gotoAndStop(kOpened);
+        return;
+    }
+    rt::Clip* mount = parts::childClip(box, "mm");
+    if (!mount) return;
+    if (MyVar::isSet(kMounted)) mount->gotoAndStop(kWheel);
+    parts::asButton(*mount);
+    std::weak_ptr<rt::DisplayObject> weak = mount->shared_from_this();
+    parts::onTap(*mount, box, "mmFun", [this, weak](rt::Clip& b) {
+        auto o = weak.lock();
+        if (rt::Clip* m = o ? o->asClip() : nullptr) turn(b, *m);
+    });
+}
+
+void WheelBox::turn(rt::Clip& box, rt::Clip& mount) {
+    if (!MyVar::isSet(kMounted)) return;
+    const int turns = box.intField("turns") + 1;
+    box.fields["turns"] = turns;
+    mount.gotoAndPlay(kTurnLock);
+    if (turns >= kTurns && MyVar::isSet(kNeeds)) {
+        bar_.Splicefun(kUsedUp);
+        parts::setFlag(kSolved);
+    }
+}
+
+void WheelBox::dnFun(rt::Clip& box) {
+    if (box.intField("turns") < kTurns || !MyVar::isSet(kNeeds)) return;
+    nav_.DisabledFunc();
+    box.gotoAndPlay(kOpenLid + 1);
+}
+
+}  // namespace puzzles
