@@ -403,6 +403,13 @@ TEST(ArtConsistency, CluesShowTheCodesTheyGiveAway) {
         candle.push_back(n.back());
     }
     EXPECT_EQ(candle, code("_098Symbol10_557"));
+    // The lit candle on its page: the cabinet of "f1" m8, which needs it lit.
+    EXPECT_EQ(numbersIn(captionAt(art, "okhy12wSymbol36_158", 59)), code("k87Symbol8_392"));
+    // The clue read through the lens: the chest of "f2" m8, which needs it read.
+    EXPECT_EQ(numbersIn(captionAt(art, "okhy12wSymbol42_183", 3)), code("jh67Symbol2_430"));
+    // The colour set complete: the exit keypad's order.
+    EXPECT_EQ(numbersIn(captionAt(art, "okhy12wSymbol46_196", 2)),
+              std::vector<int>(puzzles::ExitKeypad::kCode.begin(), puzzles::ExitKeypad::kCode.end()));
     // The three notes tell which button lights which lamp, as the panel is wired: left, middle and
     // right are the lamps' places in the panel.
     std::vector<std::pair<float, std::string>> lamps;
