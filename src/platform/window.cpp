@@ -138,10 +138,12 @@ void DesktopWindow::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                setActive(true);  // a press on the window brings the game back to the front
                 rt_.pointerDown(toStage(e.button.x, e.button.y));
-            else
+            } else {
                 rt_.pointerUp(toStage(e.button.x, e.button.y));
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -162,6 +164,7 @@ void DesktopWindow::handle(const SDL_Event& e) {
             rt::Point p{std::clamp(e.tfinger.x, 0.0f, 1.0f) * rt::Runtime::kStageWidth,
                         std::clamp(e.tfinger.y, 0.0f, 1.0f) * rt::Runtime::kStageHeight};
             if (e.type == SDL_FINGERDOWN) {
+                setActive(true);
                 rt_.pointerDown(p);
             } else if (e.type == SDL_FINGERUP) {
                 fingerDown_ = false;
@@ -174,8 +177,11 @@ void DesktopWindow::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                // The phone's back key: the game hears it, then the app goes to the background.
+                // The phone's back key: the game hears it, then the app goes to the background. It goes
+                // there first and only then asks to be minimised, so that where no window manager
+                // answers the game is still saved and held; a press on the window brings it back.
                 rt_.keyDown(rt::Key::Back);
+                setActive(false);
                 SDL_MinimizeWindow(window_);
             } else if (e.key.keysym.sym == SDLK_F9) {
                 if (onDebugNetworkToggle) onDebugNetworkToggle();
