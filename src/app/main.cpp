@@ -30,8 +30,9 @@ bool haveDisplay() {
 }
 
 // With no display: a short tour as screenshots: the splash, the title, a new game, the first room,
-// the bar with two items, an open close-up, and the other four rooms (the tour unlocks the first
-// room's door to get there).
+// the bar with two items, an open close-up, the other four rooms with a dial lock zoomed in on the
+// way, and the end screen (the tour sets the flags that open the first room's door and the exit).
+// The README's pictures are these (scripts/run.sh --demo-dir docs/screenshots makes them anew).
 int runDemo(Game& game, const std::string& font, const std::filesystem::path& demoDir, const std::string& why) {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::absolute(demoDir, ec);
@@ -51,9 +52,13 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
         {"tap dor1.dor.m3\nidle\ntap dor1.dor.m3.@_12wSymbol13_81.cc\nidle\nwait 100", "06-close-up.png"},
         {"tap dor1.Down_btn\nidle\nset flag key3_hit true\ntap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
          "tap Right_btn\nidle\nwait 400", "07-room-2.png"},
-        {"tap Right_btn\nidle\nwait 400", "08-room-3.png"},
-        {"tap Right_btn\nidle\nwait 400", "09-room-4.png"},
-        {"tap Right_btn\nidle\nwait 400", "10-room-5.png"},
+        {"tap dor2.dor.m8\nidle\ntap dor2.dor.m8.@k87Symbol8_392.cc\nidle\n"
+         "tap dor2.dor.m8.@k87Symbol8_392.d1\nidle\nwait 200", "08-dial-lock.png"},
+        {"tap dor2.dor.m8.@k87Symbol8_392.Down_btn\nidle\ntap dor2.Down_btn\nidle\n"
+         "tap Right_btn\nidle\nwait 400", "09-room-3.png"},
+        {"tap Right_btn\nidle\nwait 400", "10-room-4.png"},
+        {"tap Right_btn\nidle\nwait 400", "11-room-5.png"},
+        {"tap Left_btn\nidle\nset flag click32 true\ntap Right_btn\nidle\nwait 400", "12-end-screen.png"},
     };
     for (const auto& [actions, shot] : steps) {
         std::istringstream lines(actions);

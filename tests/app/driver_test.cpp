@@ -243,8 +243,8 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
                                                                      " timeout 60");
         EXPECT_EQ(r.rc, 0) << r.out;
         EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find((demo / "10-room-5.png").string()), std::string::npos) << r.out;
-        EXPECT_TRUE(std::filesystem::exists(demo / "10-room-5.png"));
+        EXPECT_NE(r.out.find((demo / "12-end-screen.png").string()), std::string::npos) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(demo / "12-end-screen.png"));
         EXPECT_TRUE(readAll(players) == before) << "the player's save game was changed";
         EXPECT_TRUE(emptyFolder(tmp));
     }
