@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "runtime/log.h"
 
@@ -27,23 +31,36 @@ json toJson(const Value& v) {
     return nullptr;
 }
 
-bool fromJson(const json& j, Value& out) {
+// A whole number within int range, whether written 5, 5.0 or 5e0.
+std::optional<int> wholeInt(const json& j) {
+    if (j.is_number_unsigned()) {
+        auto n = j.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(INT32_MAX)) return static_cast<int>(n);
+    } else if (j.is_number_integer()) {
+        auto n = j.get<std::int64_t>();
+        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
+    } else if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::floor(d) == d && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+// What a value reads as; `dropped` counts the elements of a list that were not whole numbers.
+bool fromJson(const json& j, Value& out, size_t& dropped) {
     if (j.is_boolean()) out = j.get<bool>();
     else if (j.is_number_integer()) {
-        auto n = j.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) return false;
-        out = static_cast<int>(n);
+        if (auto n = wholeInt(j)) out = *n;
+        else out = j.get<double>();  // beyond int: a number like any other, for the reader to judge
     } else if (j.is_number_float()) out = j.get<double>();
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_array()) {
         IntList l;
         for (const auto& e : j) {
-            if (!e.is_number_integer()) return false;
-            auto n = e.get<long long>();
-            if (n < INT32_MIN || n > INT32_MAX) return false;
-            l.push_back(static_cast<int>(n));
+            if (auto n = wholeInt(e)) l.push_back(*n);
+            else ++dropped;
         }
-        out = l;
+        out = std::move(l);
     } else return false;
     return true;
 }
@@ -85,18 +102,33 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
         why = "no record in it";
         return false;
     }
+    if (!j.contains("store") || wholeInt(j["store"]) != kStoreFormat) {
+        why = "not of store format " + std::to_string(kStoreFormat);
+        return false;
+    }
     std::map<std::string, Value> result;
-    size_t skipped = 0;
-    std::string first;
+    size_t skipped = 0, elements = 0;
+    std::string first, firstList;
     for (auto it = j["data"].begin(); it != j["data"].end(); ++it) {
         Value v;
-        if (fromJson(it.value(), v)) result[it.key()] = std::move(v);
-        else if (skipped++ == 0) first = it.key();
+        const size_t before = elements;
+        if (!fromJson(it.value(), v, elements)) {
+            if (skipped++ == 0) first = it.key();
+            continue;
+        }
+        if (elements > before && firstList.empty()) firstList = it.key();
+        result[it.key()] = std::move(v);
     }
     // One line however many there are.
-    if (skipped == 1) why = "the value of '" + first + "' is of no known type; dropped";
+    std::vector<std::string> faults;
+    if (skipped == 1) faults.push_back("the value of '" + first + "' is of no known type; dropped");
     else if (skipped > 1)
-        why = std::to_string(skipped) + " values of no known type dropped (the first: '" + first + "')";
+        faults.push_back(std::to_string(skipped) + " values of no known type dropped (the first: '" + first + "')");
+    if (elements)
+        faults.push_back(std::to_string(elements) + (elements == 1 ? " element" : " elements") +
+                         " of a list not a whole number; dropped (the first in '" + firstList + "')");
+    why.clear();
+    for (const auto& f : faults) why += (why.empty() ? "" : "; ") + f;
     out = std::move(result);
     return true;
 }

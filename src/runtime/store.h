@@ -2,8 +2,11 @@
 // The persistent store: one named record of typed values per file under a folder.
 // The record lives in memory; flush() writes it to the device atomically (temporary file in the same
 // folder, flush, fsync, rename over the old file, fsync the folder), so a crash or power loss leaves
-// either the old or the new file. A damaged or unreadable file, or one larger than any real record
-// (kMaxBytes), reads as an empty record, with one log line.
+// either the old or the new file. A damaged or unreadable file, one of another store format, or one
+// larger than any real record (kMaxBytes), reads as an empty record, with one log line.
+// Numbers follow one rule: a list holds whole numbers within int range, however they are written
+// (5 or 5.0), and drops any other element with one log line; a single number is an int when written
+// as an integer within int range, otherwise a double, so that the reader decides what it accepts.
 #include <filesystem>
 #include <functional>
 #include <map>

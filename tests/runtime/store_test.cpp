@@ -41,16 +41,53 @@ TEST(Store, RoundTripKeepsEveryType) {
     EXPECT_FALSE(std::filesystem::exists(s.file()));
 }
 
+// Anything but a record of this store's format reads as empty, with one line that says why.
 TEST(Store, DamagedFilesReadAsEmpty) {
-    const char* cases[] = {"", "{", "[1,2]", "{\"data\": 5}", "\x01\x02garbage"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "not valid JSON"},
+        {"{", "not valid JSON"},
+        {"\x01\x02garbage", "not valid JSON"},
+        {"[1,2]", "no record in it"},
+        {"{\"data\": 5}", "no record in it"},
+        {"{\"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": 2, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": \"1\", \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": 1.5, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+    };
     StoreFolder folder;
-    for (const char* text : cases) {
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text);
         auto dir = folder.fresh();
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "9qe.json") << text;
+        rtt::LogCapture log;
         rt::Store s(dir, "9qe");
-        EXPECT_EQ(s.size(), 0u) << text;
+        EXPECT_EQ(s.size(), 0u);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(std::string("damaged (") + why + ")"), std::string::npos) << log.lines[0];
     }
+}
+
+// A number is read the same way wherever it stands: a list keeps its whole numbers however they are
+// written and drops only the elements that are not (in one line); an integer beyond int range is a
+// number like any other, left for the reader to judge.
+TEST(Store, NumbersFollowOneRule) {
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9qe.json") << R"({"store":1.0,"data":{"whole":5,"written":5.0,"big":3000000000,)"
+                                       R"("held":[61,9.5,50.0,1e10,-2147483649,"x",[1],2147483647]}})";
+    rtt::LogCapture log;
+    rt::Store s(dir, "9qe");
+    EXPECT_EQ(*s.get("whole"), rt::Value(5));
+    EXPECT_EQ(*s.get("written"), rt::Value(5.0));
+    EXPECT_EQ(*s.get("big"), rt::Value(3e9));
+    ASSERT_NE(s.get("held"), nullptr);
+    EXPECT_EQ(*s.get("held"), rt::Value(rt::IntList{61, 50, 2147483647}));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("5 elements of a list not a whole number; dropped (the first in 'held')"),
+              std::string::npos)
+        << log.lines[0];
 }
 
 // A record padded to `bytes` with a string under `pad`: valid in every other way.
