@@ -162,57 +162,106 @@ void Store::reload() {
     }
 }
 
+void Store::report(const std::string& what) {
+    // A folder that stays unwritable fails the same way at every save: said once.
+    if (what == lastReported_) return;
+    lastReported_ = what;
+    log(LogLevel::Warn, "store " + file().string() + ": " + what);
+}
+
 bool Store::flush() {
-    auto failed = [&](const std::string& what) {
-        log(LogLevel::Warn, "store " + file().string() + ": could not be written (" + what + ")");
-        return false;
-    };
-    auto inject = [&](Step s) { return fault_ && fault_(s); };
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     const std::filesystem::path tmp = dir_ / (name_ + ".json.tmp");
     const std::string text = serialize(data_);
 
-    // A failed step leaves the old file as it was and no temporary file behind.
-    auto abandon = [&](const std::string& what) {
-        std::filesystem::remove(tmp, ec);
-        return failed(what);
+    // What failed, with the system's reason unless the failure was injected.
+    auto failed = [&](const char* step, bool injected) {
+        const std::string reason = injected ? "" : std::string(": ") + std::strerror(errno);
+        std::filesystem::remove(tmp, ec);  // the old file stays as it was, and no temporary file
+        report(std::string("could not be written (") + step + reason + ")");
+        return false;
     };
-    if (inject(Step::Open)) return failed("open");
+    if (inject(Step::Open)) return failed("open", true);
     // A new file of our own: a stale one (or a link planted in its place) is removed first, and the
     // open neither follows a link nor reuses a file that appeared meanwhile.
     std::filesystem::remove(tmp, ec);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return failed(std::string("open: ") + std::strerror(errno));
-    if (inject(Step::Write) || !writeAll(fd, text)) {
+    if (fd < 0) return failed("open", false);
+    auto closeAfter = [&](const char* step, bool injected) {
+        const int err = errno;
         ::close(fd);
-        return abandon("write");
-    }
-    if (inject(Step::Sync) || ::fsync(fd) != 0) {
-        ::close(fd);
-        return abandon("fsync");
-    }
-    bool closed = ::close(fd) == 0;
-    if (inject(Step::Close) || !closed) return abandon("close");
-    if (inject(Step::Rename) || std::rename(tmp.c_str(), file().c_str()) != 0) return abandon("rename");
-    // The rename is durable only once the folder itself is on the device.
-    if (!inject(Step::SyncDir)) {
+        errno = err;
+        return failed(step, injected);
+    };
+    if (inject(Step::Write)) return closeAfter("write", true);
+    if (!writeAll(fd, text)) return closeAfter("write", false);
+    if (inject(Step::Sync)) return closeAfter("fsync", true);
+    if (::fsync(fd) != 0) return closeAfter("fsync", false);
+    const bool closed = ::close(fd) == 0;
+    if (inject(Step::Close) || !closed) return failed("close", closed);
+    if (inject(Step::Rename)) return failed("rename", true);
+    if (std::rename(tmp.c_str(), file().c_str()) != 0) return failed("rename", false);
+
+    // The rename is durable only once the folder itself is on the device. The new record is in
+    // place either way, so a failure here is said but the save stands.
+    bool synced = false;
+    const bool injected = inject(Step::SyncDir);
+    if (!injected) {
         int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
-            ::fsync(dfd);
+            synced = ::fsync(dfd) == 0;
+            const int err = errno;
             ::close(dfd);
+            errno = err;
         }
-    } else {
-        return failed("fsync of the folder");
     }
+    if (!synced) {
+        report(std::string("written, but the folder could not be synced (fsync") +
+               (injected ? "" : std::string(": ") + std::strerror(errno)) + "); the save may not survive a power loss");
+        return true;
+    }
+    lastReported_.clear();
     return true;
 }
 
-void Store::clear() {
+bool Store::emptyInPlace(std::string& why) const {
+    // Truncated and rewritten where it lies: not atomic, but every state a crash can leave (empty,
+    // or part of the empty record) reads as damaged, which is not offered either.
+    int fd = ::open(file().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    bool ok = fd >= 0 && writeAll(fd, serialize({})) && ::fsync(fd) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+bool Store::clear() {
     data_.clear();
     std::error_code ec;
-    std::filesystem::remove(file(), ec);
+    // A temporary file left by a crash is never read, and the next flush removes it first.
     std::filesystem::remove(dir_ / (name_ + ".json.tmp"), ec);
+    std::string deleteWhy = "injected";
+    if (!inject(Step::Delete)) {
+        std::error_code statEc;
+        if (std::filesystem::remove(file(), ec) || !ec ||
+            std::filesystem::symlink_status(file(), statEc).type() == std::filesystem::file_type::not_found) {
+            lastReported_.clear();
+            return true;
+        }
+        deleteWhy = ec.message();
+    }
+    // A record that cannot be deleted must still not be read back as a game to continue.
+    std::string emptyWhy = "injected";
+    if (!inject(Step::EmptyInPlace) && emptyInPlace(emptyWhy)) {
+        report("could not be deleted (" + deleteWhy + "); emptied where it lies instead");
+        return true;
+    }
+    report("could not be deleted (" + deleteWhy + ") nor emptied (" + emptyWhy +
+           "); it will be read again at the next start");
+    return false;
 }
 
 size_t Store::size() const { return data_.empty() ? 0 : serialize(data_).size(); }

@@ -7,6 +7,8 @@
 // Numbers follow one rule: a list holds whole numbers within int range, however they are written
 // (5 or 5.0), and drops any other element with one log line; a single number is an int when written
 // as an integer within int range, otherwise a double, so that the reader decides what it accepts.
+// A failure to write or delete is logged once: the same failure again (a folder that stays read-only)
+// is not logged again until a write succeeds.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,8 +20,8 @@ namespace rt {
 
 class Store {
 public:
-    // The steps of a flush, in order; a test can make any of them fail.
-    enum class Step { Open, Write, Sync, Close, Rename, SyncDir };
+    // The steps of a flush, in order, then the two of a clear; a test can make any of them fail.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncDir, Delete, EmptyInPlace };
     using FaultHook = std::function<bool(Step)>;  // returns true to make the step fail
     // A file larger than this is damaged: a real record is a few kilobytes.
     static constexpr size_t kMaxBytes = size_t{1} << 20;
@@ -31,11 +33,14 @@ public:
     void set(const std::string& key, Value value) { data_[key] = std::move(value); }
     void erase(const std::string& key) { data_.erase(key); }
 
-    // Writes the record in memory to the device; false (with one log line) when that failed, in
-    // which case the file on the device is the one from before.
+    // Writes the record in memory to the device; false (logged) when that failed, in which case the
+    // file on the device is the one from before. Once the new file has replaced the old one, a
+    // failing fsync of the folder is logged but the flush counts as done.
     bool flush();
-    // Empties the record in memory and deletes it from the device.
-    void clear();
+    // Empties the record in memory and deletes it from the device. Where the file cannot be deleted
+    // (a read-only folder), it is overwritten in place with an empty record, so it is not read back;
+    // false (logged) when neither worked, and the old record will be read again at the next start.
+    bool clear();
     // Size of the record in bytes as it is stored; 0 when it holds nothing.
     size_t size() const;
     // Reads the record from the device again, replacing the one in memory.
@@ -52,8 +57,13 @@ public:
 private:
     std::filesystem::path dir_;
     std::string name_;
+    bool inject(Step step) const { return fault_ && fault_(step); }
+    void report(const std::string& what);
+    bool emptyInPlace(std::string& why) const;
+
     std::map<std::string, Value> data_;
     FaultHook fault_;
+    std::string lastReported_;  // the failure logged last, until a write succeeds
 };
 
 }  // namespace rt

@@ -63,6 +63,40 @@ TEST_F(GameTest, NewGameDeletesTheSaveAndAFinishedGameIsStillOffered) {
     play("background\nrelaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 2\n");
 }
 
+// A new game where the old save cannot be deleted (a read-only folder): the abandoned game is not
+// offered again, after a relaunch either, and the failure is one log line; the new game's first save
+// that succeeds takes its place.
+TEST_F(GameTest, ANewGameThatCannotDeleteTheOldSaveNeverOffersItAgain) {
+    using Step = rt::Store::Step;
+    launch();
+    play(std::string(kPastSplash) + kToMain + "background\nrelaunch\n" + kPastSplash + "expect loadbtn.frame 2\n");
+    MyVar::so().setFaultHook([](Step s) { return s == Step::Delete; });
+    rtt::LogCapture log;
+    play("tap play_btn\nexpect root.label instrcutionpage\n");
+    EXPECT_EQ(log.count("could not be deleted"), 1);
+    EXPECT_TRUE(recordOnDevice());
+    play("relaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
+    EXPECT_EQ(log.count("store "), 1) << "the emptied record reads as nothing, silently";
+    play(std::string(kToMain) + "set flag key3_hit true\nbackground\nrelaunch\n" + kPastSplash +
+         "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label main\nexpect flag key3_hit true\n");
+}
+
+// A save folder that cannot be made (its path runs through a regular file): the game plays on, each
+// save fails, and that is said once.
+TEST_F(GameTest, SavesThatCannotBeWrittenAreLoggedOnce) {
+    std::filesystem::create_directories(saveDir);
+    std::ofstream(saveDir / "file") << "not a folder";
+    saveDir = saveDir / "file" / "save";
+    rtt::LogCapture log;
+    launch();
+    play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain +
+         "background\nforeground\ntap Right_btn\nidle\nbackground\nforeground\n"
+         "tap Left_btn\nidle\nbackground\nforeground\nexpect root.label main\n");
+    EXPECT_EQ(log.count("could not be written"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.count("store "), 1);
+    play("relaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
+}
+
 // What a damaged or hand-edited save turns into. Values that cannot be trusted take a new game's
 // value; a record with no room view to land on is not offered.
 TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
