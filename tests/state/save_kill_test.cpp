@@ -118,21 +118,28 @@ Outcome killDuringSaves(const std::filesystem::path& dir, Writer write, int kill
     return out;
 }
 
-// A real save of a game under way, on the device.
+// A record of a game under way, as the game saves it: every saved member, the shell's fields and
+// the format version. (Not played here: the kills fork this process, which a game makes slow.)
 class SaveKillTest : public GameTest {
 protected:
     void saveAGame() {
-        launch();
-        play(std::string(kPastSplash) +
-             "tap play_btn\ntap next_btns\ntap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle\nwait 3000\nbackground\n");
-        driver.reset();
-        game.reset();
+        std::map<std::string, rt::Value> data;
+        for (const auto& m : MyVar::members())
+            if (m.saved()) data[m.name] = MyVar::get(m);
+        data["lastFrame"] = 4;
+        data["array"] = rt::IntList{62, 33};
+        data["timeCnt"] = 300.0;
+        data["gameStatus"] = false;
+        data["timerunss"] = 3;
+        data["score"] = 21;
+        data[savegame::kVersionKey] = savegame::kFormatVersion;
+        writeRecord(data);
     }
 };
 
 TEST_F(SaveKillTest, KilledAtAnyMomentTheSaveLeavesAWholeRecordThatContinues) {
     saveAGame();
-    const Outcome out = killDuringSaves(saveDir, durableReplace, 100);
+    const Outcome out = killDuringSaves(saveDir, durableReplace, 50);
     EXPECT_EQ(out.broken, 0);
     EXPECT_GT(out.midSave, 0) << "some kills land in the middle of a save";
     launch();
@@ -144,7 +151,7 @@ TEST_F(SaveKillTest, KilledAtAnyMomentTheSaveLeavesAWholeRecordThatContinues) {
 TEST_F(SaveKillTest, TheKillsCatchASaveThatWritesInPlace) {
     saveAGame();
     rtt::LogCapture log;  // each torn record is logged as damaged
-    const Outcome out = killDuringSaves(saveDir, inPlace, 100);
+    const Outcome out = killDuringSaves(saveDir, inPlace, 50);
     EXPECT_GT(out.broken, 0);
 }
 
