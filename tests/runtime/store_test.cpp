@@ -157,7 +157,7 @@ TEST(Store, FailedFlushAtAnyStepKeepsAWholeRecordAndIsLoggedOnce) {
         s.set("lastFrame", 5);
         ASSERT_TRUE(s.flush());
         s.set("lastFrame", 9);
-        s.setFaultHook([&](Step st) { return st == failing; });
+        s.setFaultHook([fails = failing](Step st) { return st == fails; });
         rtt::LogCapture log;
         EXPECT_EQ(s.flush(), failing == Step::SyncDir) << "true once the new record is in place";
         EXPECT_EQ(std::get<int>(*rt::Store(dir, "9qe").get("lastFrame")), kept);
@@ -166,7 +166,7 @@ TEST(Store, FailedFlushAtAnyStepKeepsAWholeRecordAndIsLoggedOnce) {
         EXPECT_EQ(log.lines.size(), 1u) << "the same failure again is not logged again";
         s.setFaultHook(nullptr);
         ASSERT_TRUE(s.flush());
-        s.setFaultHook([&](Step st) { return st == failing; });
+        s.setFaultHook([fails = failing](Step st) { return st == fails; });
         s.flush();
         EXPECT_EQ(log.lines.size(), 2u) << "a failure after a save that succeeded is logged";
     }
