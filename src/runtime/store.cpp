@@ -205,20 +205,17 @@ bool Store::flush() {
 
     // The rename is durable only once the folder itself is on the device. The new record is in
     // place either way, so a failure here is said but the save stands.
-    bool synced = false;
-    const bool injected = inject(Step::SyncDir);
-    if (!injected) {
-        int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            synced = ::fsync(dfd) == 0;
-            const int err = errno;
-            ::close(dfd);
-            errno = err;
-        }
+    std::string unsynced;
+    if (inject(Step::SyncDir)) {
+        unsynced = "fsync";
+    } else if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd < 0) {
+        unsynced = std::string("open: ") + std::strerror(errno);
+    } else {
+        if (::fsync(dfd) != 0) unsynced = std::string("fsync: ") + std::strerror(errno);
+        ::close(dfd);
     }
-    if (!synced) {
-        report(std::string("written, but the folder could not be synced (fsync") +
-               (injected ? "" : std::string(": ") + std::strerror(errno)) + "); the save may not survive a power loss");
+    if (!unsynced.empty()) {
+        report("written, but the folder could not be synced (" + unsynced + "); the save may not survive a power loss");
         return true;
     }
     lastReported_.clear();

@@ -55,12 +55,14 @@ public:
     static bool parse(const std::string& text, std::map<std::string, Value>& out, std::string& why);
 
 private:
-    std::filesystem::path dir_;
-    std::string name_;
     bool inject(Step step) const { return fault_ && fault_(step); }
+    // Logs a failure, unless it is the one logged last.
     void report(const std::string& what);
+    // Overwrites the file where it lies with an empty record; false with the reason.
     bool emptyInPlace(std::string& why) const;
 
+    std::filesystem::path dir_;
+    std::string name_;
     std::map<std::string, Value> data_;
     FaultHook fault_;
     std::string lastReported_;  // the failure logged last, until a write succeeds
