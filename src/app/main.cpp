@@ -1,4 +1,5 @@
 // escape: the game in a desktop window, or headless (driver scripts, demo screenshots).
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The log goes to standard error: standard output carries what was asked for (the state dump).
+    spdlog::set_default_logger(spdlog::stderr_color_mt("escape"));
     spdlog::set_pattern("%^%l%$: %v");
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
     rt::setLogSink([](rt::LogLevel level, const std::string& msg) {

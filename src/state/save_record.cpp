@@ -15,11 +15,14 @@ struct Reader {
     void drop(const std::string& key, const std::string& why) const {
         if (!quiet) rt::log(rt::LogLevel::Warn, "save game: '" + key + "' " + why);
     }
-    // A whole number, also when stored as a double; nullopt for anything else.
+    // A whole number within int range, however it is written (5 or 5.0), as the store reads the
+    // elements of a list; nullopt for anything else.
     std::optional<long long> whole(const rt::Value& v) const {
         if (auto* i = std::get_if<int>(&v)) return *i;
         if (auto* d = std::get_if<double>(&v))
-            if (std::isfinite(*d) && std::floor(*d) == *d && std::abs(*d) < 2e9) return static_cast<long long>(*d);
+            if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
+                *d <= std::numeric_limits<int>::max())
+                return static_cast<long long>(*d);
         return std::nullopt;
     }
     std::optional<double> number(const rt::Value& v) const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/temp_folder.h"
 #include "runtime/store.h"
@@ -41,16 +43,53 @@ TEST(Store, RoundTripKeepsEveryType) {
     EXPECT_FALSE(std::filesystem::exists(s.file()));
 }
 
+// Anything but a record of this store's format reads as empty, with one line that says why.
 TEST(Store, DamagedFilesReadAsEmpty) {
-    const char* cases[] = {"", "{", "[1,2]", "{\"data\": 5}", "\x01\x02garbage"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "not valid JSON"},
+        {"{", "not valid JSON"},
+        {"\x01\x02garbage", "not valid JSON"},
+        {"[1,2]", "no record in it"},
+        {"{\"data\": 5}", "no record in it"},
+        {"{\"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": 2, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": \"1\", \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"store\": 1.5, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+    };
     StoreFolder folder;
-    for (const char* text : cases) {
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text);
         auto dir = folder.fresh();
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "9qe.json") << text;
+        rtt::LogCapture log;
         rt::Store s(dir, "9qe");
-        EXPECT_EQ(s.size(), 0u) << text;
+        EXPECT_EQ(s.size(), 0u);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(std::string("damaged (") + why + ")"), std::string::npos) << log.lines[0];
     }
+}
+
+// A number is read the same way wherever it stands: a list keeps its whole numbers however they are
+// written and drops only the elements that are not (in one line); an integer beyond int range is a
+// number like any other, left for the reader to judge.
+TEST(Store, NumbersFollowOneRule) {
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9qe.json") << R"({"store":1.0,"data":{"whole":5,"written":5.0,"big":3000000000,)"
+                                       R"("held":[61,9.5,50.0,1e10,-2147483649,"x",[1],2147483647]}})";
+    rtt::LogCapture log;
+    rt::Store s(dir, "9qe");
+    EXPECT_EQ(*s.get("whole"), rt::Value(5));
+    EXPECT_EQ(*s.get("written"), rt::Value(5.0));
+    EXPECT_EQ(*s.get("big"), rt::Value(3e9));
+    ASSERT_NE(s.get("held"), nullptr);
+    EXPECT_EQ(*s.get("held"), rt::Value(rt::IntList{61, 50, 2147483647}));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("5 elements of a list not a whole number; dropped (the first in 'held')"),
+              std::string::npos)
+        << log.lines[0];
 }
 
 // A record padded to `bytes` with a string under `pad`: valid in every other way.
@@ -97,19 +136,118 @@ TEST(Store, ValuesOfNoKnownTypeAreCountedInOneLine) {
         << log.lines[0].substr(0, 200);
 }
 
-TEST(Store, FailedFlushAtAnyStepKeepsThePreviousRecord) {
+bool onlyTheRecordIn(const std::filesystem::path& dir) {
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename() != "9qe.json") return false;
+    return true;
+}
+
+// A failure at any step leaves the previous record, or the new one once it has replaced the old, and
+// no temporary file. Each failure is one log line; the same failure again is not logged again until
+// a save succeeds.
+TEST(Store, FailedFlushAtAnyStepKeepsAWholeRecordAndIsLoggedOnce) {
     using Step = rt::Store::Step;
+    const std::pair<Step, int> steps[] = {{Step::Open, 5},   {Step::Write, 5},  {Step::Sync, 5},
+                                          {Step::Close, 5},  {Step::Rename, 5}, {Step::SyncDir, 9}};
     StoreFolder folder;
-    for (Step failing : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+    for (auto [failing, kept] : steps) {
+        SCOPED_TRACE(static_cast<int>(failing));
         auto dir = folder.fresh();
         rt::Store s(dir, "9qe");
         s.set("lastFrame", 5);
         ASSERT_TRUE(s.flush());
         s.set("lastFrame", 9);
-        s.setFaultHook([&](Step st) { return st == failing; });
-        EXPECT_FALSE(s.flush());
+        s.setFaultHook([fails = failing](Step st) { return st == fails; });
+        rtt::LogCapture log;
+        EXPECT_EQ(s.flush(), failing == Step::SyncDir) << "true once the new record is in place";
+        EXPECT_EQ(std::get<int>(*rt::Store(dir, "9qe").get("lastFrame")), kept);
+        EXPECT_TRUE(onlyTheRecordIn(dir)) << "no temporary file left behind";
+        s.flush();
+        EXPECT_EQ(log.lines.size(), 1u) << "the same failure again is not logged again";
+        s.setFaultHook(nullptr);
+        ASSERT_TRUE(s.flush());
+        s.setFaultHook([fails = failing](Step st) { return st == fails; });
+        s.flush();
+        EXPECT_EQ(log.lines.size(), 2u) << "a failure after a save that succeeded is logged";
+    }
+}
+
+// A folder that cannot hold files (its path runs through a regular file) fails the save with the
+// system's reason, once.
+TEST(Store, FlushIntoAFolderThatCannotBeMadeIsLoggedOnce) {
+    StoreFolder folder;
+    std::ofstream(folder.temp.path() / "file") << "not a folder";
+    rt::Store s(folder.temp.path() / "file" / "store", "9qe");
+    s.set("lastFrame", 5);
+    rtt::LogCapture log;
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.flush());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("could not be written (open: Not a directory)"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(s.clear()) << "nothing there to delete";
+}
+
+// A record that cannot be deleted (a read-only folder) is emptied where it lies, so it is not read
+// back; a link at its place is not written through. Where neither works, one line says the record
+// will be read again.
+TEST(Store, ClearThatCannotDeleteEmptiesTheRecordWhereItLies) {
+    using Step = rt::Store::Step;
+    struct Case {
+        const char* what;
+        std::vector<Step> failing;
+        bool linked;  // the record is a link to another file
+        bool cleared;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"deleted", {}, false, true, nullptr},
+        {"delete fails", {Step::Delete}, false, true, "could not be deleted (injected); emptied where it lies instead"},
+        {"delete and emptying fail", {Step::Delete, Step::EmptyInPlace}, false, false,
+         "could not be deleted (injected) nor emptied (injected); it will be read again at the next start"},
+        {"delete fails, a link at the record", {Step::Delete}, true, false, "nor emptied (Too many levels of symbolic links)"},
+    };
+    StoreFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = folder.fresh();
+        const auto victim = folder.temp.path() / "victim.json";
+        std::filesystem::remove(victim);
+        {
+            rt::Store s(dir, "9qe");
+            s.set("lastFrame", 5);
+            ASSERT_TRUE(s.flush());
+        }
+        if (c.linked) {
+            std::filesystem::rename(dir / "9qe.json", victim);
+            std::filesystem::create_symlink(victim, dir / "9qe.json");
+        }
+        rt::Store s(dir, "9qe");
+        ASSERT_NE(s.get("lastFrame"), nullptr);
+        s.setFaultHook([&](Step st) { return std::find(c.failing.begin(), c.failing.end(), st) != c.failing.end(); });
+        rtt::LogCapture log;
+        EXPECT_EQ(s.clear(), c.cleared);
+        EXPECT_EQ(s.size(), 0u);
+        s.clear();
+        if (!c.line) {
+            EXPECT_TRUE(log.lines.empty());
+        } else {
+            ASSERT_EQ(log.lines.size(), 1u) << "logged once";
+            EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+        }
+        log.lines.clear();
         rt::Store again(dir, "9qe");
-        EXPECT_EQ(std::get<int>(*again.get("lastFrame")), 5) << static_cast<int>(failing);
+        EXPECT_EQ(again.get("lastFrame") != nullptr, !c.cleared);
+        EXPECT_TRUE(log.lines.empty()) << "an emptied record reads as nothing, silently";
+        if (c.linked) {
+            EXPECT_NE(rt::Store(folder.temp.path(), "victim").size(), 0u) << "the link's target is untouched";
+        }
+        // A save that succeeds afterwards replaces whatever the clear left.
+        s.setFaultHook(nullptr);
+        s.set("lastFrame", 7);
+        if (!c.linked) {
+            ASSERT_TRUE(s.flush());
+            EXPECT_EQ(*rt::Store(dir, "9qe").get("lastFrame"), rt::Value(7));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "../app/game_fixture.h"
 #include "../runtime/runtime_fixture.h"
+#include "app/state_dump.h"
 #include "state/save_record.h"
 
 namespace {
@@ -63,54 +64,167 @@ TEST_F(GameTest, NewGameDeletesTheSaveAndAFinishedGameIsStillOffered) {
     play("background\nrelaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 2\n");
 }
 
-// What a damaged or hand-edited save turns into. Values that cannot be trusted take a new game's
-// value; a record with no room view to land on is not offered.
-TEST_F(GameTest, DamagedOrEditedSaveNeverCrashesAndKeepsWhatCanBeTrusted) {
+// A new game where the old save cannot be deleted (a read-only folder): the abandoned game is not
+// offered again, after a relaunch either, and the failure is one log line; the new game's first save
+// that succeeds takes its place.
+TEST_F(GameTest, ANewGameThatCannotDeleteTheOldSaveNeverOffersItAgain) {
+    using Step = rt::Store::Step;
+    launch();
+    play(std::string(kPastSplash) + kToMain + "background\nrelaunch\n" + kPastSplash + "expect loadbtn.frame 2\n");
+    MyVar::so().setFaultHook([](Step s) { return s == Step::Delete; });
+    rtt::LogCapture log;
+    play("tap play_btn\nexpect root.label instrcutionpage\n");
+    EXPECT_EQ(log.count("could not be deleted"), 1);
+    EXPECT_TRUE(recordOnDevice());
+    play("relaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
+    EXPECT_EQ(log.count("store "), 1) << "the emptied record reads as nothing, silently";
+    play(std::string(kToMain) + "set flag key3_hit true\nbackground\nrelaunch\n" + kPastSplash +
+         "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label main\nexpect flag key3_hit true\n");
+}
+
+// A save folder that cannot be made (its path runs through a regular file): the game plays on, each
+// save fails, and that is said once.
+TEST_F(GameTest, SavesThatCannotBeWrittenAreLoggedOnce) {
+    std::filesystem::create_directories(saveDir);
+    std::ofstream(saveDir / "file") << "not a folder";
+    saveDir = saveDir / "file" / "save";
+    rtt::LogCapture log;
+    launch();
+    play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain +
+         "background\nforeground\ntap Right_btn\nidle\nbackground\nforeground\n"
+         "tap Left_btn\nidle\nbackground\nforeground\nexpect root.label main\n");
+    EXPECT_EQ(log.count("could not be written"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(log.count("store "), 1);
+    play("relaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
+}
+
+std::string rec(const std::string& data) { return R"({"store":1,"data":{)" + data + "}}"; }
+std::string utf16(const std::string& text) {
+    std::string out = "\xff\xfe";
+    for (char ch : text) out += std::string{ch, '\0'};
+    return out;
+}
+const std::string kDeep = std::string(5000, '[') + std::string(5000, ']');
+
+// A damaged or hand-edited save that cannot be continued: no continue is offered, one line says
+// why (besides a line for each kind of value dropped), and a new game started over it, played into
+// the first room and saved, is a fresh one: in the dumped state and in the record it saves.
+TEST_F(GameTest, DamagedOrEditedSaveThatCannotBeContinuedIsRefusedCleanly) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "{\"store\":1,\"data\":{\"lastFrame\":6,"},
+        {"empty file", ""},
+        {"UTF-16", utf16(rec(R"("lastFrame":4,"timeCnt":300)"))},
+        {"no store format", R"({"data":{"lastFrame":4,"timeCnt":300}})"},
+        {"another store format", R"({"store":2,"data":{"lastFrame":4,"timeCnt":300}})"},
+        {"lastFrame on no room view, with keys of nothing the game keeps",
+         rec(R"("lastFrame":12,"gum_taken":true,"array":[61],"junk":)" + kDeep)},
+        {"lastFrame of the wrong type", rec(R"("lastFrame":"f2")")},
+        {"lastFrame not whole", rec(R"("lastFrame":5.5)")},
+        {"newer format", rec(R"("lastFrame":5,"formatVersion":9)")},
+        {"format version of the wrong type", rec(R"("lastFrame":5,"formatVersion":"1")")},
+        {"NaN", rec(R"("lastFrame":4,"timeCnt":NaN)")},
+        {"infinity", rec(R"("lastFrame":4,"timeCnt":Infinity)")},
+        {"a number beyond any double", rec(R"("lastFrame":4,"timeCnt":-1e400)")},
+        {"larger than any real save", rec(R"("lastFrame":4,"timeCnt":300,"junk":")" + std::string(2 << 20, 'x') + "\"")},
+    };
+    struct NewGame {
+        std::string dump;
+        std::map<std::string, rt::Value> saved;
+        bool operator==(const NewGame&) const = default;
+    };
+    auto newGame = [&] {
+        play("tap play_btn\ntap next_btns\nexpect root.label main\nwait 3000\nbackground\n");
+        return NewGame{dumpState(shell()), rt::Store(saveDir, "9qe").data()};
+    };
+    launch();
+    play(kPastSplash);
+    const NewGame fresh = newGame();
+    for (const auto& [what, file] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        std::ofstream(saveDir / "9qe.json", std::ios::binary) << file;
+        rtt::LogCapture log;
+        play(std::string("relaunch\n") + kPastSplash + "expect loadbtn.frame 1\ntap loadbtn\nexpect root.label playpage\n");
+        EXPECT_EQ(log.count("; starting empty") + log.count("; no continue"), 1) << ::testing::PrintToString(log.lines);
+        EXPECT_TRUE(newGame() == fresh) << "a new game over it is a fresh one";
+    }
+}
+
+// A hand-edited save that can be continued: values that cannot be trusted take a new game's value,
+// the rest is kept.
+TEST_F(GameTest, DamagedOrEditedSaveContinuesWithWhatCanBeTrusted) {
     struct Case {
         const char* what;
-        std::string file;        // the record as it lies on the device
-        bool offered;
+        std::string file;  // the record as it lies on the device
         const char* afterContinue;
     };
-    auto rec = [](const std::string& data) { return R"({"store":1,"data":{)" + data + "}}"; };
     const Case cases[] = {
-        {"not JSON", "{\"store\":1,\"data\":{\"lastFrame\":6,", false, ""},
-        {"empty file", "", false, ""},
-        {"lastFrame on no room view", rec(R"("lastFrame":12,"gum_taken":true)"), false, ""},
-        {"lastFrame of the wrong type", rec(R"("lastFrame":"f2")"), false, ""},
-        {"lastFrame not whole", rec(R"("lastFrame":5.5)"), false, ""},
-        {"newer format", rec(R"("lastFrame":5,"formatVersion":9)"), false, ""},
-        {"ids outside 1..67 and twice", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,0,68,61,-3,9])"), true,
+        {"a byte-order mark", "\xef\xbb\xbf" + rec(R"("lastFrame":4,"timeCnt":300,"gum_taken":true)"),
+         "expect flag gum_taken true\n"},
+        {"a key twice: the last one counts", rec(R"("lastFrame":12,"lastFrame":4,"timeCnt":300)"),
+         "expect flag lastFrame 4\n"},
+        {"ids outside 1..67 and twice", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,0,68,61,-3,9])"),
          "expect held 61,9\n"},
-        {"held list of the wrong type", rec(R"("lastFrame":4,"timeCnt":300,"array":"61,9","gum_taken":true)"), true,
+        {"a fractional id drops only itself", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,9.5,50.0])"),
+         "expect held 61,50\n"},
+        {"whole numbers written as doubles", rec(R"("lastFrame":4.0,"timeCnt":300,"TopCount":3.0)"),
+         "expect flag TopCount 3\n"},
+        {"huge numbers", rec(R"("lastFrame":4,"timeCnt":1e300,"TopCount":99999999999999999999999,)"
+                             R"("timerunss":9223372036854775807,"score":-1e308,"array":[18446744073709551615,61,-1e300])"),
+         "expect flag TopCount 0\nexpect field timerunss 0\nexpect field score 0\nexpect field timeCnt 420\n"
+         "expect held 61\n"},
+        {"held list of the wrong type", rec(R"("lastFrame":4,"timeCnt":300,"array":"61,9","gum_taken":true)"),
          "expect held \nexpect flag gum_taken true\n"},
-        {"wrong types fall back, the rest stays", rec(R"("lastFrame":4,"timeCnt":300,"gum_taken":1,"click1":true,"TopCount":"3")"),
-         true, "expect flag gum_taken false\nexpect flag click1 true\nexpect flag TopCount 0\n"},
+        {"held list nested deep", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,)" + kDeep + "]"), "expect held 61\n"},
+        {"wrong types fall back, the rest stays",
+         rec(R"("lastFrame":4,"timeCnt":"300","gum_taken":1,"click1":true,"TopCount":"3","HitClip":null,)"
+             R"("gameStatus":"no","array":{"61":true})"),
+         "expect flag gum_taken false\nexpect flag click1 true\nexpect flag TopCount 0\nexpect held \n"
+         "expect field timeCnt 420\n"},
         {"negative counters", rec(R"("lastFrame":4,"timeCnt":300,"RoundCount":-2,"TopCount":-1,"timerunss":-5,"score":-35)"),
-         true, "expect flag RoundCount 0\nexpect flag TopCount 0\nexpect field timerunss 0\nexpect field score 0\n"},
-        {"score that is not seven a second", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":10,"score":99999)"), true,
+         "expect flag RoundCount 0\nexpect flag TopCount 0\nexpect field timerunss 0\nexpect field score 0\n"},
+        {"score that is not seven a second", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":10,"score":99999)"),
          "expect field score 70\n"},
-        {"countdown out of range", rec(R"("lastFrame":4,"timeCnt":-40)"), true, "expect field timeCnt 420\n"},
+        {"countdown out of range", rec(R"("lastFrame":4,"timeCnt":-40)"), "expect field timeCnt 420\n"},
         {"more seconds than the clock can reach", rec(R"("lastFrame":4,"timeCnt":300,"timerunss":2e9,"score":14e9)"),
-         true, "expect field timerunss 0\nexpect field score 0\nwait 1000\nexpect field score 7\n"},
+         "expect field timerunss 0\nexpect field score 0\nwait 1000\nexpect field score 7\n"},
         {"a close-up hit marked with none open", rec(R"("lastFrame":4,"timeCnt":300,"HitClip":true,"TopCount":0)"),
-         true, "expect flag HitClip false\n"},
-        {"larger than any real save", rec(R"("lastFrame":4,"timeCnt":300,"junk":")" + std::string(2 << 20, 'x') + "\""),
-         false, ""},
+         "expect flag HitClip false\n"},
     };
+    launch();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
-        std::ofstream(saveDir / "9qe.json") << c.file;
-        launch();
-        play(std::string(kPastSplash) + "expect loadbtn.frame " + (c.offered ? "2" : "1") + "\ntap loadbtn\n");
-        if (!c.offered) {
-            play("expect root.label playpage\n");
-            continue;
-        }
-        play(std::string("expect root.label main\n") + c.afterContinue);
+        std::ofstream(saveDir / "9qe.json", std::ios::binary) << c.file;
+        play(std::string("relaunch\n") + kPastSplash + "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label main\n" +
+             c.afterContinue);
     }
+}
+
+// Every truncation of a real save (a write cut short by something other than this game) is refused
+// with one line, never half applied; the whole file continues.
+TEST_F(GameTest, EveryTruncationOfARealSaveIsRefusedWithOneLine) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "tap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle\n"
+         "tap dor1.dor.m3\nidle\nwait 4000\nbackground\n");
+    const std::string whole = onDevice(saveDir / "9qe.json");
+    ASSERT_GT(whole.size(), 1000u);
+    const auto cut = temp->path() / "cut";
+    std::filesystem::create_directories(cut);
+    std::ofstream(cut / "9qe.json", std::ios::binary) << whole;
+    for (size_t n = whole.size(); n-- > 0;) {
+        std::filesystem::resize_file(cut / "9qe.json", n);
+        rtt::LogCapture log;
+        rt::Store s(cut, "9qe");
+        const bool offered = savegame::readSaveRecord(s).has_value();
+        if (offered || s.size() != 0 || log.lines.size() != 1 || log.count("damaged (not valid JSON)") != 1) {
+            ADD_FAILURE() << "cut at " << n << " of " << whole.size() << ": " << ::testing::PrintToString(log.lines);
+            break;
+        }
+    }
+    play("relaunch\n" + std::string(kPastSplash) + "tap loadbtn\nexpect root.label main\nexpect held 62,33\n");
 }
 
 // A key of nothing the game keeps (left by an older version, or added by hand) is dropped once the

@@ -1,0 +1,78 @@
+// What the program writes where: the state dump alone on standard output, the log on standard error,
+// whatever the save folder holds.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/temp_folder.h"
+
+namespace {
+
+struct Output {
+    int rc = -1;
+    std::string out;
+    std::vector<std::string> errLines;
+};
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs the program headless on `script` in `saveDir`, standard output and standard error apart.
+Output runScript(const TempFolder& temp, const std::string& script, const std::filesystem::path& saveDir) {
+    const auto scriptFile = temp.path() / "script.txt", errFile = temp.path() / "stderr.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string cmd = "env SDL_VIDEODRIVER=dummy " + std::string(ESCAPE_BINARY) + " --headless --dump-state --script " +
+                            scriptFile.string() + " --save-dir " + saveDir.string() + " 2>" + errFile.string();
+    Output r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream err(readAll(errFile));
+    for (std::string line; std::getline(err, line);) r.errLines.push_back(line);
+    return r;
+}
+
+// A save that the game refuses with a warning, from a small damaged file to one of 100 MB: the title
+// offers no continue, the warning is one line on standard error, and standard output is the dump.
+TEST(Program, WarningsGoToStandardErrorAndTheDumpStaysJson) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* warning;
+    };
+    const std::string head = R"({"store":1,"data":{"lastFrame":5,"junk":")";
+    const Case cases[] = {
+        {"cut short", R"({"store":1,"data":{"lastFrame":5,)", "damaged (not valid JSON)"},
+        {"no room view", R"({"store":1,"data":{"lastFrame":40}})", "no room view to continue on"},
+        {"100 MB", head + std::string(100'000'000, 'x') + "\"}}", "larger than 1 MiB"},
+    };
+    TempFolder temp("escape-output");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto saveDir = temp.path() / "save";
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        std::ofstream(saveDir / "9qe.json", std::ios::binary) << c.file;
+        Output r = runScript(temp, "wait 17000\nexpect loadbtn.frame 1\n", saveDir);
+        EXPECT_EQ(r.rc, 0);
+        ASSERT_EQ(r.errLines.size(), 1u) << r.out.substr(0, 500);
+        EXPECT_NE(r.errLines[0].find(c.warning), std::string::npos) << r.errLines[0];
+        const auto dump = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(dump.is_discarded()) << r.out.substr(0, 500);
+        EXPECT_TRUE(dump.contains("MyVar") && dump.contains("shell"));
+    }
+}
+
+}  // namespace
