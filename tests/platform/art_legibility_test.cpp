@@ -47,11 +47,14 @@ struct Fonts {
 // Overlays that deliberately cover the controls below them while they are shown.
 const std::vector<std::string> kOverlays = {"pauseBg", "panel", "watch_vid", "nMc", "popUp"};
 
+// Clips that show state under a layer of tap areas, or show it only: never pressed themselves.
+const std::vector<std::string> kDisplays = {"F3FloodCell", "MainLamp"};
+
 // What a player presses: hotspots, tap areas, buttons, arrows, dials, pick-ups.
 bool isControlName(const std::string& n) {
     static const std::regex re(
         "m[0-9]+|cc[0-9]*|hit|close|yes|no|.*_btn|.*Btn|.*_Btn|btn.*|Up_btn|Down_btn|up|down|loadbtn|rateBtn|"
-        "moreGames|play_btn|again_btn|next_btns|exit_dialog|walk_btn|pause_btn|privacy_btn|dev_btn");
+        "play_btn|again_btn|next_btns|walk_btn|pause_btn|privacy_btn|dev_btn");
     return std::regex_match(n, re);
 }
 
@@ -136,6 +139,9 @@ struct Walk {
         return u;
     }
 
+    static bool roomLook(const rt::ClipDef& d, int frame) {
+        return frame == 1 && d.className.rfind("Hotspot_", 0) == 0;
+    }
     static bool closeUpFrame(const rt::ClipDef& d, int frame) {
         return frame >= 2 && d.className.rfind("Hotspot_", 0) == 0;
     }
@@ -163,7 +169,8 @@ struct Walk {
                 Under over = in;
                 bool overlayRoot = std::find(kOverlays.begin(), kOverlays.end(), c.name) != kOverlays.end();
                 if (overlayRoot) over.overlay = instances;
-                bool press = pressable && c.mouseEnabled != false && c.visible;
+                // Hidden children count: the code shows them. A room look's parts are pressed as its hotspot.
+                bool press = pressable && c.mouseEnabled != false && !roomLook(d, f);
                 switch (c.kind) {
                     case rt::ChildDef::Kind::Text:
                         checkText(cp, c.text, c.size, ct.apply({0, 0, c.width, c.height}), bar);
@@ -182,13 +189,17 @@ struct Walk {
                             break;
                         }
                         const rt::Look* kl = k->lookAt(1);
-                        if (press && (isControlName(c.name) || (!c.name.empty() && kl && !kl->caption.empty()))) {
+                        bool hotspot = k->className.rfind("Hotspot_", 0) == 0;
+                        bool display = std::find(kDisplays.begin(), kDisplays.end(), k->className) != kDisplays.end();
+                        bool control = press && !display && (isControlName(c.name) || (!c.name.empty() && kl && !kl->caption.empty()));
+                        if (control) {
                             // A hotspot is pressed in the room; open, it is the close-up around its controls.
                             std::vector<Step> one = here;
                             one.push_back({instances, 1});
                             addControl(cp, ct.apply(bounds(*k, 1)), one, over);
                         }
-                        clip(*k, cp, ct, here, bar, over, press, id, &c.with);
+                        // The marks inside a button are part of it; a hotspot's close-up holds controls of its own.
+                        clip(*k, cp, ct, here, bar, over, press && (!control || hotspot), id, &c.with);
                         break;
                     }
                 }
@@ -264,5 +275,7 @@ struct ArtLegibility : ::testing::Test {
 };
 
 TEST_F(ArtLegibility, CaptionsAndTextsAreReadableAndFit) { EXPECT_TRUE(walk->textFaults.empty()) << listed(walk->textFaults); }
+
+TEST_F(ArtLegibility, ControlsAreLargeEnoughToPress) { EXPECT_TRUE(walk->sizeFaults.empty()) << listed(walk->sizeFaults); }
 
 }  // namespace
