@@ -238,15 +238,26 @@ struct Walk {
         return (a.closeUp >= 0 && inside(b, a.closeUpRoom)) || (b.closeUp >= 0 && inside(a, b.closeUpRoom));
     }
 
+    static std::string str(const rt::Rect& r) {
+        auto i = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        return "[" + i(r.x) + ", " + i(r.y) + ", " + i(r.w) + ", " + i(r.h) + "]";
+    }
+
+    // The bar's icons wait out of view until the code puts each held one on a slot of its own.
+    static bool barIcons(const Control& a, const Control& b) {
+        static const std::regex icon(".*\\.content@1\\.md[0-9]+");
+        return std::regex_match(a.path, icon) && std::regex_match(b.path, icon);
+    }
+
     void overlaps() {
         for (size_t i = 0; i < controls.size(); ++i)
             for (size_t j = i + 1; j < controls.size(); ++j) {
                 const Control& a = controls[i];
                 const Control& b = controls[j];
-                if (covered(a, b) || !together(a, b) || nested(a, b)) continue;
+                if (covered(a, b) || !together(a, b) || nested(a, b) || barIcons(a, b)) continue;
                 rt::Rect x = a.rect, y = b.rect;
                 bool meet = x.x < y.x + y.w && y.x < x.x + x.w && x.y < y.y + y.h && y.y < x.y + x.h;
-                if (meet) fault(overlapFaults, a.path, "overlaps " + b.path);
+                if (meet) fault(overlapFaults, a.path + " " + str(x), "overlaps " + b.path + " " + str(y));
             }
     }
 };
@@ -277,5 +288,9 @@ struct ArtLegibility : ::testing::Test {
 TEST_F(ArtLegibility, CaptionsAndTextsAreReadableAndFit) { EXPECT_TRUE(walk->textFaults.empty()) << listed(walk->textFaults); }
 
 TEST_F(ArtLegibility, ControlsAreLargeEnoughToPress) { EXPECT_TRUE(walk->sizeFaults.empty()) << listed(walk->sizeFaults); }
+
+TEST_F(ArtLegibility, ControlsShownTogetherDoNotOverlap) {
+    EXPECT_TRUE(walk->overlapFaults.empty()) << listed(walk->overlapFaults);
+}
 
 }  // namespace
