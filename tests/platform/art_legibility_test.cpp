@@ -82,7 +82,7 @@ struct Control {
 struct Walk {
     const rt::ClipLibrary& lib;
     Fonts& fonts;
-    std::vector<std::string> textFaults, sizeFaults, overlapFaults;
+    std::vector<std::string> textFaults, sizeFaults, overlapFaults, coverFaults;
     std::vector<Control> controls;
     int instances = 0;
 
@@ -161,7 +161,11 @@ struct Walk {
             std::string at = path + "@" + std::to_string(f);
             if (const rt::Look* l = d.lookAt(f)) checkText(at, l->caption, l->captionSize, t.apply(l->rect), bar);
             Under in = under;
-            if (closeUpFrame(d, f)) in = {under.overlay, id, parent};
+            if (closeUpFrame(d, f)) {
+                in = {under.overlay, id, parent};
+                const rt::Look* l = d.lookAt(f);
+                if (!l || !l->fill || l->fill->a != 255) fault(coverFaults, at, "the close-up's background lets the room show through");
+            }
             for (const auto& c : d.children) {
                 if (!c.spans(f)) continue;
                 std::string cp = at + "." + (c.name.empty() ? "?" : c.name);
@@ -276,7 +280,7 @@ struct ArtLegibility : ::testing::Test {
     void SetUp() override {
         lib.loadDirectory(std::filesystem::path(ESCAPE_ASSET_DIR) / "art");
         ASSERT_TRUE(fonts.ok && fonts.face(14)) << kFont;
-        walk = std::make_unique<Walk>(Walk{lib, fonts, {}, {}, {}, {}});
+        walk = std::make_unique<Walk>(Walk{lib, fonts, {}, {}, {}, {}, {}});
         const rt::ClipDef* root = lib.find("Ads");
         ASSERT_NE(root, nullptr);
         walk->clip(*root, "root", {}, {}, false, {}, true);
@@ -288,6 +292,8 @@ struct ArtLegibility : ::testing::Test {
 TEST_F(ArtLegibility, CaptionsAndTextsAreReadableAndFit) { EXPECT_TRUE(walk->textFaults.empty()) << listed(walk->textFaults); }
 
 TEST_F(ArtLegibility, ControlsAreLargeEnoughToPress) { EXPECT_TRUE(walk->sizeFaults.empty()) << listed(walk->sizeFaults); }
+
+TEST_F(ArtLegibility, CloseUpsHideTheRoomBehindThem) { EXPECT_TRUE(walk->coverFaults.empty()) << listed(walk->coverFaults); }
 
 TEST_F(ArtLegibility, ControlsShownTogetherDoNotOverlap) {
     EXPECT_TRUE(walk->overlapFaults.empty()) << listed(walk->overlapFaults);
