@@ -147,25 +147,28 @@ void registerFlow(rt::Runtime& rt, const Calls& calls, const FlowPtr& f) {
     });
 }
 
+void armThings(const Calls& calls, rt::Clip& c, const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        rt::DisplayObject* thing = part(c, item.child);
+        if (!thing) continue;
+        thing->tabEnabled = false;
+        if (MyVar::isSet(item.taken)) {
+            thing->visible = false;
+            continue;
+        }
+        thing->buttonMode = true;
+        const std::string key = std::string(item.child) + "Fun";
+        thing->on(rt::EventType::Click, key, [&calls, item, key](const rt::Event& e) {
+            if (e.currentTarget) takeItem(calls, *e.currentTarget, item, rt::EventType::Click, key);
+        });
+    }
+}
+
 // The pick-ups lying in the room of "main", beside its hotspots.
 void registerRoomPickups(rt::Runtime& rt, const Calls& calls) {
-    rt.addScript("Symbol2_54", 1, [&calls](rt::Clip& room) {
-        for (const auto& p : rooms::kMainPickups) {
-            rt::DisplayObject* thing = room.child(p.child);
-            if (!thing) continue;
-            thing->tabEnabled = false;
-            if (MyVar::isSet(p.taken)) {
-                thing->visible = false;
-                continue;
-            }
-            thing->buttonMode = true;
-            const std::string key = std::string(p.child) + "Fun";
-            const Item item{p.child, p.taken, p.item};
-            thing->on(rt::EventType::Click, key, [&calls, item, key](const rt::Event& e) {
-                if (e.currentTarget) takeItem(calls, *e.currentTarget, item, rt::EventType::Click, key);
-            });
-        }
-    });
+    std::vector<Item> items;
+    for (const auto& p : rooms::kMainPickups) items.push_back({p.child, p.taken, p.item});
+    rt.addScript("Symbol2_54", 1, [&calls, items](rt::Clip& room) { armThings(calls, room, items); });
 }
 
 Release releaseOf(Variant v) {
@@ -203,6 +206,8 @@ void CloseupClips::registerScripts() {
     registerRoomLooks(rt);
     registerResting(rt);
 }
+
+void CloseupClips::armPickups(rt::Clip& c, const std::vector<Item>& items) const { armThings(calls_, c, items); }
 
 void CloseupClips::registerChained(const ChainedClip& ch) {
     Flow f{ch.cls, {}, ch.steps.empty() ? 1 : ch.steps.back().end, ch.item};

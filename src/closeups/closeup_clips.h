@@ -127,6 +127,10 @@ public:
     void registerScripts();
     // The chained template for a clip of another subsystem (the page puzzles).
     void registerChained(const ChainedClip& clip);
+    // The things lying on `c` to pick up (in a room, or on the opened frame of a lock or puzzle):
+    // each is hidden once taken; otherwise a tap takes it (the taken flag set, the thing gone, the
+    // item given).
+    void armPickups(rt::Clip& c, const std::vector<Item>& items) const;
 
 private:
     rt::Runtime& rt_;

@@ -59,32 +59,6 @@ bool allSet(const std::vector<const char*>& flags) {
     return true;
 }
 
-void armPickups(rt::Clip& c, const std::vector<Pickup>& pickups, inventory::Bar& bar) {
-    for (const Pickup& p : pickups) {
-        rt::DisplayObject* thing = c.child(p.child);
-        if (!thing) {
-            rt::log(rt::LogLevel::Warn, "'" + c.className() + "': no pick-up '" + p.child + "'; skipped");
-            continue;
-        }
-        thing->tabEnabled = false;
-        if (MyVar::isSet(p.taken)) {
-            thing->visible = false;
-            continue;
-        }
-        thing->buttonMode = true;
-        const std::string key = std::string(p.child) + "Fun";
-        std::weak_ptr<rt::DisplayObject> weak = thing->shared_from_this();
-        onTap(*thing, c, key, [&bar, p, key, weak](rt::Clip&) {
-            auto t = weak.lock();
-            if (!t) return;
-            setFlag(p.taken);
-            disarm(*t, key);
-            t->visible = false;
-            bar.subtakeInv(p.id);
-        });
-    }
-}
-
 rt::GlowFilter yellowGlow() { return rt::GlowFilter{rt::Color{255, 255, 0, 255}, 4, 3}; }
 
 }  // namespace puzzles::parts

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "closeups/closeup_clips.h"
 #include "inventory/bar.h"
 #include "runtime/clip.h"
 
 namespace puzzles::parts {
 
-// A thing to pick up on an opened frame: the child named after the item, its taken flag, its id.
-struct Pickup {
-    const char* child;
-    const char* taken;
-    int id;
-};
+// A thing to pick up on an opened frame: the child named after the item, its taken flag, its id
+// (taken through the close-up clips' pick-up).
+using Pickup = closeups::Item;
 
 // Shown with the hand cursor and out of keyboard focus.
 void asButton(rt::DisplayObject& o);
@@ -36,10 +34,6 @@ void showContainerBack(rt::Clip& c, bool shown);
 
 void setFlag(const char* name);
 bool allSet(const std::vector<const char*>& flags);
-
-// The pick-ups of an opened frame: each is hidden once taken; otherwise a tap takes it (flag set,
-// handler off, hidden, the item given).
-void armPickups(rt::Clip& c, const std::vector<Pickup>& pickups, inventory::Bar& bar);
 
 // The highlight of a tapped button or a lit cell: pure yellow, blur 4, strength 3.
 rt::GlowFilter yellowGlow();

@@ -48,7 +48,7 @@ void CodeLocks::registerLock(const DialLock& d) {
     rt_.addScript(d.cls, d.release, [this](rt::Clip&) { nav_.EnabledFunc(); });
     rt_.addScript(d.cls, d.opened, [this, dp](rt::Clip& lock) {
         lock.stop();
-        parts::armPickups(lock, dp->pickups, bar_);
+        closeups_.armPickups(lock, dp->pickups);
     });
 }
 

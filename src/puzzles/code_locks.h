@@ -31,7 +31,8 @@ inline constexpr const char* kDialClass = "Dial10";
 
 class CodeLocks {
 public:
-    CodeLocks(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar) : rt_(rt), nav_(nav), bar_(bar) {}
+    CodeLocks(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar, const closeups::CloseupClips& closeups)
+        : rt_(rt), nav_(nav), bar_(bar), closeups_(closeups) {}
     void registerScripts();
 
 private:
@@ -42,6 +43,7 @@ private:
     rt::Runtime& rt_;
     rooms::Navigation& nav_;
     inventory::Bar& bar_;
+    const closeups::CloseupClips& closeups_;
 };
 
 }  // namespace puzzles

@@ -91,7 +91,7 @@ void FloodBoard::registerScripts() {
     rt_.addScript(kHolder, kHolderRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
     rt_.addScript(kHolder, kHolderOpened, [this](rt::Clip& holder) {
         holder.stop();
-        parts::armPickups(holder, kPickups, bar_);
+        closeups_.armPickups(holder, kPickups);
     });
 }
 

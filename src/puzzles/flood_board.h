@@ -37,7 +37,8 @@ public:
     // One cell's neighbours, probe by probe: a cell number, or 0 for none.
     using Neighbours = std::array<int, kProbes>;
 
-    FloodBoard(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar) : rt_(rt), nav_(nav), bar_(bar) {}
+    FloodBoard(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar, const closeups::CloseupClips& closeups)
+        : rt_(rt), nav_(nav), bar_(bar), closeups_(closeups) {}
     void registerScripts();
 
     // The board shown now: whether there is one, its neighbour table (index 0 unused) and its moves.
@@ -69,6 +70,7 @@ private:
     rt::Runtime& rt_;
     rooms::Navigation& nav_;
     inventory::Bar& bar_;
+    const closeups::CloseupClips& closeups_;
     State state_;
 };
 

@@ -53,7 +53,7 @@ void LampPanel::registerScripts() {
     rt_.addScript(kClass, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
     rt_.addScript(kClass, kOpened, [this](rt::Clip& panel) {
         panel.stop();
-        parts::armPickups(panel, kPickups, bar_);
+        closeups_.armPickups(panel, kPickups);
     });
 }
 

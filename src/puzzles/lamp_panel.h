@@ -5,7 +5,6 @@
 // scissors half.
 #include <vector>
 
-#include "inventory/bar.h"
 #include "puzzles/closeup_parts.h"
 #include "rooms/navigation.h"
 #include "runtime/runtime.h"
@@ -28,7 +27,8 @@ public:
     static constexpr int kLock = 3, kRelease = 25, kOpened = 26;
     static inline const std::vector<parts::Pickup> kPickups = {{"sis1", "sis1_taken", 7}};
 
-    LampPanel(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar) : rt_(rt), nav_(nav), bar_(bar) {}
+    LampPanel(rt::Runtime& rt, rooms::Navigation& nav, const closeups::CloseupClips& closeups)
+        : rt_(rt), nav_(nav), closeups_(closeups) {}
     void registerScripts();
 
 private:
@@ -36,7 +36,7 @@ private:
     void press(rt::Clip& panel, rt::Clip& button);
     rt::Runtime& rt_;
     rooms::Navigation& nav_;
-    inventory::Bar& bar_;
+    const closeups::CloseupClips& closeups_;
 };
 
 }  // namespace puzzles

@@ -26,7 +26,7 @@ void WheelBox::registerScripts() {
     rt_.addScript(kBox, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
     rt_.addScript(kBox, kOpened, [this](rt::Clip& box) {
         box.stop();
-        parts::armPickups(box, kPickups, bar_);
+        closeups_.armPickups(box, kPickups);
     });
 
     rt_.addScript(kMount, kEmpty, [](rt::Clip& mount) { mount.stop(); });

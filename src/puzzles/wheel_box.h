@@ -27,7 +27,8 @@ public:
     static constexpr int kEmpty = 1, kWheel = 2, kTurnLock = 3, kTurnRelease = 18, kTurned = 19;
     static inline const std::vector<parts::Pickup> kPickups = {{"zip", "zip_taken", 12}};
 
-    WheelBox(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar) : rt_(rt), nav_(nav), bar_(bar) {}
+    WheelBox(rt::Runtime& rt, rooms::Navigation& nav, inventory::Bar& bar, const closeups::CloseupClips& closeups)
+        : rt_(rt), nav_(nav), bar_(bar), closeups_(closeups) {}
     void registerScripts();
 
 private:
@@ -38,6 +39,7 @@ private:
     rt::Runtime& rt_;
     rooms::Navigation& nav_;
     inventory::Bar& bar_;
+    const closeups::CloseupClips& closeups_;
 };
 
 }  // namespace puzzles

@@ -111,11 +111,11 @@ private:
     inventory::DragDrop drag_{timeline_, nav_, bar_, counted_, panel_};
     closeups::CloseupClips closeups_{rt_, {nav_, rooms_, bar_, counted_, drag_}};
     puzzles::PagePuzzles pagePuzzles_{rt_, closeups_, nav_, drag_};
-    puzzles::CodeLocks codeLocks_{rt_, nav_, bar_};
+    puzzles::CodeLocks codeLocks_{rt_, nav_, bar_, closeups_};
     puzzles::ExitKeypad keypad_{rt_, nav_, rooms_, bar_};
-    puzzles::FloodBoard flood_{rt_, nav_, bar_};
-    puzzles::LampPanel lamps_{rt_, nav_, bar_};
-    puzzles::WheelBox wheel_{rt_, nav_, bar_};
+    puzzles::FloodBoard flood_{rt_, nav_, bar_, closeups_};
+    puzzles::LampPanel lamps_{rt_, nav_, closeups_};
+    puzzles::WheelBox wheel_{rt_, nav_, bar_, closeups_};
     puzzles::Ending ending_{timeline_, nav_, *this};
     services::AdService ads_{timeline_, play_, svc_.ads};
     services::VideoAds video_{timeline_, svc_.video};
