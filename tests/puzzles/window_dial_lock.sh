@@ -12,29 +12,21 @@ cat > "$work/save/9qe.json" <<'JSON'
 {"store": 1, "data": {"formatVersion": 1, "lastFrame": 5, "key3_hit": true, "lighter_hit": true,
  "timeCnt": 300.0, "array": [], "TopCount": 8, "HitClip": true}}
 JSON
-export work escape
-xvfb-run -a -s '-screen 0 1280x768x24' bash -c '
-  "$escape" --save-dir "$work/save" --dump-state > "$work/state.json" 2> "$work/log.txt" &
-  pid=$!
-  for n in $(seq 1 100); do wid=$(xdotool search --name "^Escape$" 2>/dev/null | head -1 || true); [ -n "$wid" ] && break; sleep 0.1; done
-  [ -n "$wid" ] || { echo "no window"; cat "$work/log.txt"; exit 1; }
-  sleep 18
-  # Stage points at the window scale of 1.6.
-  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep "${3:-0.15}"; }
+. "$(dirname "$0")/../window/in_window.sh"
+in_window "$(cat <<'STEPS'
   click 1158 61 0.5    # the interstitial ad over the title: its close button (724, 38)
   click 640 512 1      # Continue (400, 320): the lounge, the cabinet close-up open
   click 704 541        # the lock (440, 338): zoomed in
   click 602 416        # dial 1 (376, 260): to 2
-  click 320 106        # the lock'"'"'s back button (200, 66): zoomed out
+  click 320 106        # the lock's back button (200, 66): zoomed out
   click 704 541        # zoomed in again: the dials start at 1
   for n in 1 2 3 4 5 6 7; do click 602 416; done   # dial 1 to 8
   click 704 416                                    # dial 2 (440, 260) to 2
   for n in 1 2 3 4; do click 806 416; done         # dial 3 (504, 260) to 5: the lock opens
   sleep 1.5
-  click 230 102 1      # the close-up'"'"'s back button (144, 64)
-  kill -TERM $pid
-  wait $pid
-'
+  click 230 102 1      # the close-up's back button (144, 64)
+STEPS
+)"
 grep -q '"num714": true' "$work/state.json" || { echo "the clicks did not open the dial lock"; grep -E '"(num714|TopCount|lastFrame)"' "$work/state.json"; exit 1; }
 grep -q '"TopCount": 0' "$work/state.json" || { echo "the close-up did not close"; exit 1; }
 echo "a real mouse opened the dial lock and closed it"
