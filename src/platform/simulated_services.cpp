@@ -168,42 +168,54 @@ bool SimAdNetwork::loadInterstitial(const std::string&, bool showWhenLoaded) {
     return true;
 }
 
-void SimAdNetwork::showInterstitial() {
-    if (!interstitialLoaded_ || showing_) return;
-    interstitialLoaded_ = false;
+void FullScreenAd::open(double ms, std::string countdown, std::function<void()> onClose) {
     showing_ = true;
-    log_.add("ads.showInterstitial");
-    clip_ = screen_.openFullScreen(AdScreen::kInterstitial);
-    secondsLeft_ = static_cast<int>(SimTimes::kInterstitialShown / 1000);
-    auto showTime = [this] {
-        if (!clip_) return;
-        if (auto* t = clip_->child("time_txt"))
-            if (auto* tf = t->asText()) tf->text = "closes by itself in " + std::to_string(secondsLeft_) + " s";
-    };
+    countdown_ = std::move(countdown);
+    onClose_ = std::move(onClose);
+    clip_ = screen_.openFullScreen(name_);
+    secondsLeft_ = static_cast<int>(ms / 1000);
     showTime();
-    if (auto* close = clip_ ? clip_->child("close") : nullptr)
-        close->on(rt::EventType::Click, "dismissInterstitial", [this](const rt::Event&) { dismissInterstitial(); });
-    tick_ = timers_.every(1000, [this, showTime] {
+    if (auto* button = clip_ ? clip_->child("close") : nullptr)
+        button->on(rt::EventType::Click, "closeFullScreen", [this](const rt::Event&) { close(); });
+    tick_ = timers_.every(1000, [this] {
         --secondsLeft_;
         showTime();
     });
-    autoClose_ = timers_.after(SimTimes::kInterstitialShown, [this] {
+    autoClose_ = timers_.after(ms, [this] {
         autoClose_ = 0;
-        dismissInterstitial();
+        close();
     });
-    notice(Notice::Presented, true);
 }
 
-void SimAdNetwork::dismissInterstitial() {
-    if (!showing_) return;
+void FullScreenAd::showTime() {
+    if (!clip_) return;
+    if (auto* t = clip_->child("time_txt"))
+        if (auto* tf = t->asText()) tf->text = countdown_ + " " + std::to_string(secondsLeft_) + " s";
+}
+
+bool FullScreenAd::close() {
+    if (!showing_) return false;
     timers_.cancel(autoClose_);
     timers_.cancel(tick_);
     showing_ = false;
     clip_ = nullptr;
-    screen_.closeFullScreen(AdScreen::kInterstitial);
-    log_.add("ads.dismissInterstitial");
-    notice(Notice::Dismissed, true);
+    screen_.closeFullScreen(name_);
+    if (auto done = std::move(onClose_)) done();
+    return true;
 }
+
+void SimAdNetwork::showInterstitial() {
+    if (!interstitialLoaded_ || fullScreen_.showing()) return;
+    interstitialLoaded_ = false;
+    log_.add("ads.showInterstitial");
+    fullScreen_.open(SimTimes::kInterstitialShown, "closes by itself in", [this] {
+        log_.add("ads.dismissInterstitial");
+        notice(Notice::Dismissed, true);
+    });
+    notice(Notice::Presented, true);
+}
+
+void SimAdNetwork::dismissInterstitial() { fullScreen_.close(); }
 
 // ---- video ads ----
 
@@ -237,45 +249,21 @@ void SimVideoAds::request(const std::string& zone) {
 }
 
 void SimVideoAds::showAd(const Ad& ad) {
-    if (playing_ || !ready_ || ready_->id != ad.id) {
+    if (fullScreen_.showing() || !ready_ || ready_->id != ad.id) {
         log_.add("video.show refused: that ad is not ready");
         return;
     }
     shown_ = ready_;
     ready_.reset();
-    playing_ = true;
     log_.add("video.show");
-    clip_ = screen_.openFullScreen(AdScreen::kVideo);
-    secondsLeft_ = static_cast<int>(SimTimes::kVideoPlays / 1000);
-    auto showTime = [this] {
-        if (!clip_) return;
-        if (auto* t = clip_->child("time_txt"))
-            if (auto* tf = t->asText()) tf->text = "the video ends in " + std::to_string(secondsLeft_) + " s";
-    };
-    showTime();
-    if (auto* close = clip_ ? clip_->child("close") : nullptr)
-        close->on(rt::EventType::Click, "closeVideo", [this](const rt::Event&) { closeVideo(); });
-    tick_ = timers_.every(1000, [this, showTime] {
-        --secondsLeft_;
-        showTime();
-    });
-    autoClose_ = timers_.after(SimTimes::kVideoPlays, [this] {
-        autoClose_ = 0;
-        closeVideo();
+    fullScreen_.open(SimTimes::kVideoPlays, "the video ends in", [this] {
+        log_.add("video.close");
+        notice(Notice::Closed, shown_);
     });
     notice(Notice::Opened, shown_);
 }
 
-void SimVideoAds::closeVideo() {
-    if (!playing_) return;
-    timers_.cancel(autoClose_);
-    timers_.cancel(tick_);
-    playing_ = false;
-    clip_ = nullptr;
-    screen_.closeFullScreen(AdScreen::kVideo);
-    log_.add("video.close");
-    notice(Notice::Closed, shown_);
-}
+void SimVideoAds::closeVideo() { fullScreen_.close(); }
 
 // ---- push and rating ----
 

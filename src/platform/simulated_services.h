@@ -93,6 +93,29 @@ private:
     bool bannerUp_ = false;
 };
 
+// A full-screen ad while it shows: its clip with a countdown ("... N s") and its close button; it is
+// closed by the button or by itself when its time is up, and `onClose` then runs once.
+class FullScreenAd {
+public:
+    FullScreenAd(AdScreen& screen, SimTimers& timers, const char* name) : screen_(screen), timers_(timers), name_(name) {}
+    void open(double ms, std::string countdown, std::function<void()> onClose);
+    // Closes it; false when it was not showing.
+    bool close();
+    bool showing() const { return showing_; }
+
+private:
+    void showTime();
+    AdScreen& screen_;
+    SimTimers& timers_;
+    const char* name_;
+    std::string countdown_;
+    std::function<void()> onClose_;
+    rt::TimerId autoClose_ = 0, tick_ = 0;
+    bool showing_ = false;
+    rt::Clip* clip_ = nullptr;  // what is drawn of it (null where the art lacks it)
+    int secondsLeft_ = 0;
+};
+
 class SimAdNetwork : public svc::AdNetwork {
 public:
     SimAdNetwork(rt::Runtime& rt, CallLog& log, AdScreen& screen, const AdFill& fill, bool supported)
@@ -109,7 +132,7 @@ public:
 
     // What a player sees.
     std::optional<Banner> banner() const { return shownBanner_; }
-    bool interstitialShowing() const { return showing_; }
+    bool interstitialShowing() const { return fullScreen_.showing(); }
     // The player closes the interstitial (its close button does this).
     void dismissInterstitial();
     int pendingTimers() const { return timers_.pendingOneShots(); }
@@ -122,10 +145,9 @@ private:
     const AdFill& fill_;
     bool supported_;
     std::optional<Banner> shownBanner_;
-    rt::TimerId bannerLoad_ = 0, interstitialLoad_ = 0, autoClose_ = 0, tick_ = 0;
-    bool showWhenLoaded_ = false, interstitialLoaded_ = false, showing_ = false;
-    rt::Clip* clip_ = nullptr;  // what is drawn of the interstitial (null where the art lacks it)
-    int secondsLeft_ = 0;
+    rt::TimerId bannerLoad_ = 0, interstitialLoad_ = 0;
+    bool showWhenLoaded_ = false, interstitialLoaded_ = false;
+    FullScreenAd fullScreen_{screen_, timers_, AdScreen::kInterstitial};
 };
 
 class SimVideoAds : public svc::VideoAds {
@@ -138,7 +160,7 @@ public:
     // Only the ad object of the last filled load, once.
     void showAd(const Ad& ad) override;
 
-    bool playing() const { return playing_; }
+    bool playing() const { return fullScreen_.showing(); }
     // The player closes the video (its close button does this).
     void closeVideo();
     int pendingTimers() const { return timers_.pendingOneShots(); }
@@ -151,13 +173,11 @@ private:
     const AdFill& fill_;
     bool supported_;
     std::string zone_;  // the configured zone
-    rt::TimerId load_ = 0, autoClose_ = 0, tick_ = 0;
+    rt::TimerId load_ = 0;
     std::optional<Ad> ready_;  // loaded, not shown yet
     std::optional<Ad> shown_;
     int nextId_ = 1;
-    bool playing_ = false;
-    rt::Clip* clip_ = nullptr;  // what is drawn of the video (null where the art lacks it)
-    int secondsLeft_ = 0;
+    FullScreenAd fullScreen_{screen_, timers_, AdScreen::kVideo};
 };
 
 class SimPush : public svc::PushService {
