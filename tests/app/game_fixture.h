@@ -57,11 +57,16 @@ protected:
         for (const auto& [k, v] : data) s.set(k, v);
         ASSERT_TRUE(s.flush());
     }
-    // Continues a game saved in room view `view` with these items held and these flags set.
-    void continueGame(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}) {
+    // Continues a game saved in room view `view` with these items held, these flags set and the
+    // close-up of hotspot `open` open (0: none).
+    void continueGame(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}, int open = 0) {
         more["lastFrame"] = view;
         more["array"] = held;
         more["timeCnt"] = 300.0;
+        if (open) {
+            more["TopCount"] = open;
+            more["HitClip"] = true;
+        }
         writeRecord(more);
         launch();
         play(std::string(kPastSplash) + "tap loadbtn\nidle\n");

@@ -33,16 +33,7 @@ struct CloseupClips : GameTest {
     // Continues a game saved in a room view with these flags, items held and close-up open.
     void continueWith(int view, std::map<std::string, rt::Value> record, rt::IntList held = {}, int open = 0) {
         std::filesystem::remove_all(saveDir);
-        record["lastFrame"] = view;
-        record["timeCnt"] = 300.0;
-        record["array"] = held;
-        if (open) {
-            record["TopCount"] = open;
-            record["HitClip"] = true;
-        }
-        writeRecord(record);
-        launch();
-        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
+        continueGame(view, std::move(held), std::move(record), open);
     }
     void continueAt(const Place& p, std::map<std::string, rt::Value> record = {}, rt::IntList held = {}) {
         continueWith(p.view, std::move(record), std::move(held), p.hotspot);

@@ -19,16 +19,7 @@ struct PuzzleTest : GameTest {
         driver.reset();
         game.reset();
         std::filesystem::remove_all(saveDir);
-        record["lastFrame"] = frameOf(view);
-        record["timeCnt"] = 300.0;
-        record["array"] = held;
-        if (open) {
-            record["TopCount"] = open;
-            record["HitClip"] = true;
-        }
-        writeRecord(record);
-        launch();
-        play(std::string(kPastSplash) + "tap loadbtn\nidle\n");
+        continueGame(frameOf(view), std::move(held), std::move(record), open);
     }
     rt::Clip* clipAt(const std::string& path) {
         rt::DisplayObject* o = rt::findPath(shell().root(), path);

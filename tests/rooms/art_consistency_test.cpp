@@ -22,25 +22,13 @@
 #include "puzzles/lamp_panel.h"
 #include "puzzles/wheel_box.h"
 #include "rooms/room_table.h"
+#include "../art_fixture.h"
 #include "runtime/clip_library.h"
 #include "state/my_var.h"
 
 namespace {
 
-struct Art {
-    rt::ClipLibrary lib;
-    Art() { lib.loadDirectory(std::filesystem::path(ESCAPE_ASSET_DIR) / "art"); }
-    const rt::ClipDef& def(const std::string& cls) {
-        const rt::ClipDef* d = lib.find(cls);
-        if (!d) throw std::runtime_error("no class " + cls);
-        return *d;
-    }
-    // The timeline child of that name on that frame, or null.
-    const rt::ChildDef* child(const std::string& cls, const std::string& name, int frame) {
-        for (const auto& c : def(cls).children)
-            if (c.name == name && c.spans(frame)) return &c;
-        return nullptr;
-    }
+struct Art : ArtLibrary {
     // Any child of that class on that frame.
     bool holdsClass(const std::string& cls, const std::string& kid, int frame) {
         for (const auto& c : def(cls).children)

@@ -5,25 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "../art_fixture.h"
 #include "runtime/clip_library.h"
 #include "services/settings.h"
 
 namespace {
 
-struct Art {
-    rt::ClipLibrary lib;
-    Art() { lib.loadDirectory(std::filesystem::path(ESCAPE_ASSET_DIR) / "art"); }
-    const rt::ClipDef& def(const std::string& cls) {
-        const rt::ClipDef* d = lib.find(cls);
-        if (!d) throw std::runtime_error("no class " + cls);
-        return *d;
-    }
-    const rt::ChildDef* child(const std::string& cls, const std::string& name, int frame) {
-        for (const auto& c : def(cls).children)
-            if (c.name == name && c.spans(frame)) return &c;
-        return nullptr;
-    }
-};
+using Art = ArtLibrary;
 
 TEST(ServicesArt, EveryChildLabelAndFrameTheServicesAddress) {
     Art art;
