@@ -7,27 +7,11 @@
 
 #include "measure.h"
 #include "runtime/store.h"
+#include "sample_save.h"
 #include "state/my_var.h"
 #include "state/save_record.h"
 
 namespace {
-
-void fill(rt::Store& store) {
-    int k = 0;
-    for (const auto& m : MyVar::members()) {
-        if (!m.saved()) continue;
-        if (m.kind == MyVar::Kind::Bool) store.set(m.name, (++k % 2) == 0);
-        else store.set(m.name, m.kind == MyVar::Kind::Int ? rt::Value(k % 8 + 4) : rt::Value(1.0));
-    }
-    store.set("lastFrame", 6);
-    store.set("timeCnt", 212.0);
-    rt::IntList held;
-    for (int id = 1; id <= 30; ++id) held.push_back(id);
-    store.set("array", held);
-    store.set("timerunss", 1234);
-    store.set("score", 7 * 1234);
-    store.set(savegame::kVersionKey, savegame::kFormatVersion);
-}
 
 bool bareWrite(const std::filesystem::path& dir, const std::string& bytes) {
     auto tmp = dir / "bare.json.tmp", file = dir / "bare.json";
@@ -49,11 +33,11 @@ int main() {
     auto dir = std::filesystem::temp_directory_path() / ("escape-perf-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     rt::Store store(dir, "9qe");
-    fill(store);
+    fillSampleSave(store);
     const std::string bytes = rt::Store::serialize(store.data());
     std::vector<double> ours, bare;
     for (int i = 0; i < 200; ++i) {
-        fill(store);
+        fillSampleSave(store);
         double t0 = bench::nowMs();
         store.flush();  // the record's text made, written, synced, renamed, the folder synced
         ours.push_back(bench::nowMs() - t0);

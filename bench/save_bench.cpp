@@ -14,6 +14,7 @@
 #include "runtime/log.h"
 
 #include "runtime/store.h"
+#include "sample_save.h"
 #include "state/my_var.h"
 #include "state/save_record.h"
 
@@ -25,29 +26,11 @@ std::filesystem::path folder() {
     return dir;
 }
 
-void fill(rt::Store& store) {
-    int k = 0;
-    for (const auto& m : MyVar::members()) {
-        if (!m.saved()) continue;
-        if (m.kind == MyVar::Kind::Bool) store.set(m.name, (++k % 2) == 0);
-        else store.set(m.name, m.kind == MyVar::Kind::Int ? rt::Value(k % 8 + 4) : rt::Value(1.0));
-    }
-    store.set("lastFrame", 6);
-    store.set("timeCnt", 212.0);
-    store.set("gameStatus", false);
-    rt::IntList held;
-    for (int id = 1; id <= 30; ++id) held.push_back(id);
-    store.set("array", held);
-    store.set("timerunss", 1234);
-    store.set("score", 7 * 1234);
-    store.set(savegame::kVersionKey, savegame::kFormatVersion);
-}
-
 void BM_SaveWriteAndFlush(benchmark::State& state) {
     auto dir = folder();
     rt::Store store(dir, "9qe");
     for (auto _ : state) {
-        fill(store);
+        fillSampleSave(store);
         if (!store.flush()) state.SkipWithError("flush failed");
     }
     std::filesystem::remove_all(dir);
@@ -58,7 +41,7 @@ void BM_LoadAndCheck(benchmark::State& state) {
     auto dir = folder();
     {
         rt::Store store(dir, "9qe");
-        fill(store);
+        fillSampleSave(store);
         store.flush();
     }
     for (auto _ : state) {
@@ -77,7 +60,7 @@ std::filesystem::path saveOfSize(size_t bytes) {
     auto dir = folder();
     if (bytes == 0) {
         rt::Store store(dir, "9qe");
-        fill(store);
+        fillSampleSave(store);
         store.flush();
     } else {
         const std::string head = R"({"store":1,"data":{"lastFrame":5,"junk":")", tail = "\"}}";

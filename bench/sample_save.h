@@ -1,0 +1,23 @@
+#pragma once
+// A save record of a game well under way, as the save benchmarks write and read it.
+#include "runtime/store.h"
+#include "state/my_var.h"
+#include "state/save_record.h"
+
+inline void fillSampleSave(rt::Store& store) {
+    int k = 0;
+    for (const auto& m : MyVar::members()) {
+        if (!m.saved()) continue;
+        if (m.kind == MyVar::Kind::Bool) store.set(m.name, (++k % 2) == 0);
+        else store.set(m.name, m.kind == MyVar::Kind::Int ? rt::Value(k % 8 + 4) : rt::Value(1.0));
+    }
+    store.set("lastFrame", 6);
+    store.set("timeCnt", 212.0);
+    store.set("gameStatus", false);
+    rt::IntList held;
+    for (int id = 1; id <= 30; ++id) held.push_back(id);
+    store.set("array", held);
+    store.set("timerunss", 1234);
+    store.set("score", 7 * 1234);
+    store.set(savegame::kVersionKey, savegame::kFormatVersion);
+}
