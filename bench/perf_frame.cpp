@@ -43,7 +43,7 @@ int main() {
     game.launch();
     Driver d(game, ESCAPE_FONT_FILE);
     rt::Runtime& rt = game.runtime();
-    for (const char* l : {"wait 17000", "tap play_btn", "tap next_btns", "idle"}) must(d, l);
+    for (const char* l : {"wait 17000", "tap stage.ad_interstitial.close", "tap play_btn", "tap next_btns", "idle"}) must(d, l);
     // The bar full (more items than its page shows), a close-up open, two tweens that never end.
     for (int id = 1; id <= 14; ++id) {
         game.shell().bar().subtakeInv(id);

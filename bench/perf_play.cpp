@@ -37,13 +37,21 @@ void walkthrough() {
         game.launch();
         Driver d(game, ESCAPE_FONT_FILE);
         std::ifstream in(e.path());
+        std::string first;
+        std::getline(in, first);
+        // A scenario that starts from another's save is played by that one's run.
+        if (first.rfind("# starts from the save", 0) == 0) continue;
+        in.seekg(0);
         double c0 = bench::cpuMs();
+        int number = 0;
         for (std::string line; std::getline(in, line);) {
-            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            ++number;
             rt::Runtime* before = &game.runtime();
             int64_t t0 = before->nowUs();
-            d.runLine(line);
+            if (std::string err = d.runLine(line); !err.empty()) {
+                std::cerr << e.path().filename().string() << " line " << number << ": " << err << "\n";
+                std::exit(1);
+            }
             // A relaunch starts a new clock.
             gameMs += (&game.runtime() == before ? game.runtime().nowUs() - t0 : game.runtime().nowUs()) / 1000.0;
         }
@@ -63,7 +71,12 @@ void stillWindow() {
     Game game(options());
     game.launch();
     Driver d(game, ESCAPE_FONT_FILE);
-    for (const char* l : {"wait 17000", "tap play_btn", "tap next_btns", "idle", "wait 1000"}) d.runLine(l);
+    for (const char* l : {"wait 17000", "tap stage.ad_interstitial.close", "tap play_btn", "tap next_btns", "idle", "wait 1000"}) {
+        if (std::string err = d.runLine(l); !err.empty()) {
+            std::cerr << l << ": " << err << "\n";
+            std::exit(1);
+        }
+    }
     platform::DesktopWindow win(game.runtime(), platform::WindowOptions{1280, 768, ESCAPE_FONT_FILE, "bench"});
     std::string err;
     if (!win.open(err)) {

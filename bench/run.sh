@@ -8,13 +8,23 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target perf_frame perf_snow perf_runtime perf_startup perf_save perf_play >/dev/null
 b=build/default/bench
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
-"$b/perf_frame" 2>/dev/null
-"$b/perf_snow" 2>/dev/null
-"$b/perf_runtime"
-"$b/perf_startup"
-"$b/perf_save"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# Runs one benchmark with its log lines kept aside; a failed one prints them and stops the table.
+run() {
+  if ! "$@" 2>"$log"; then
+    echo "$(basename "$1") failed:" >&2
+    tail -5 "$log" >&2
+    exit 1
+  fi
+}
+run "$b/perf_frame"
+run "$b/perf_snow"
+run "$b/perf_runtime"
+run "$b/perf_startup"
+run "$b/perf_save"
 if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
-  SDL_VIDEODRIVER= xvfb-run -a -s '-screen 0 1280x720x24' "$b/perf_play" 2>/dev/null
+  SDL_VIDEODRIVER= run xvfb-run -a -s '-screen 0 1280x720x24' "$b/perf_play"
 else
-  "$b/perf_play" 2>/dev/null
+  run "$b/perf_play"
 fi
