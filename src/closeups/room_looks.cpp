@@ -44,10 +44,10 @@ const std::vector<TwoLook>& twoLooks() {
 
 const std::vector<ItemLook>& itemLooks() {
     static const std::vector<ItemLook> table = {
-        {"_12wSymbol20_59", {"shavel", "shavel_taken"}},  // main m11
-        {"jh67Symbol11_451", {"wheel", "wheel_taken"}},   // f2 m2
-        {"jh67Symbol13_454", {"green", "green_taken"}},   // f2 m3
-        {"_098Symbol12_563", {"star", "star_taken"}},     // f4 m6, the hotspot itself
+        {"_12wSymbol20_59", {"shavel", "shavel_taken"}, true},  // main m11
+        {"jh67Symbol11_451", {"wheel", "wheel_taken"}, true},   // f2 m2
+        {"jh67Symbol13_454", {"green", "green_taken"}, true},   // f2 m3
+        {"_098Symbol12_563", {"star", "star_taken"}, false},    // f4 m6, the hotspot itself
     };
     return table;
 }
@@ -58,6 +58,19 @@ void hideTaken(rt::Clip& look, const std::vector<ItemChild>& items) {
     for (const auto& it : items)
         if (MyVar::isSet(it.taken))
             if (auto* c = look.child(it.child)) c->visible = false;
+}
+
+bool allTaken(const std::vector<ItemChild>& items) {
+    if (items.empty()) return false;
+    for (const auto& it : items)
+        if (!MyVar::isSet(it.taken)) return false;
+    return true;
+}
+
+// The look where the items lie: the emptied look after it once all are taken, else each taken one hidden.
+void showItems(rt::Clip& look, const std::vector<ItemChild>& items, int emptiedFrame) {
+    if (allTaken(items)) look.gotoAndStop(emptiedFrame);
+    else hideTaken(look, items);
 }
 
 }  // namespace
@@ -71,17 +84,21 @@ void registerRoomLooks(rt::Runtime& rt) {
         });
         rt.addScript(t.cls, 2, [d](rt::Clip& c) {
             c.stop();
-            hideTaken(c, d->items);
+            showItems(c, d->items, 3);
         });
+        if (!t.items.empty()) rt.addScript(t.cls, 3, [](rt::Clip& c) { c.stop(); });
     }
     for (const auto& t : itemLooks()) {
         const ItemLook* d = &t;
         rt.addScript(t.cls, 1, [d](rt::Clip& c) {
             c.stop();
-            hideTaken(c, {d->item});
+            if (d->emptiedLook) showItems(c, {d->item}, 2);
+            else hideTaken(c, {d->item});
         });
+        if (t.emptiedLook) rt.addScript(t.cls, 2, [](rt::Clip& c) { c.stop(); });
     }
-    // Three looks: the lock opened (frame 2), then the box opened (frame 3), where the wire lies.
+    // Three looks: the lock opened (frame 2), then the box opened (frame 3), where the wire lies, and
+    // the box emptied (frame 4).
     rt.addScript("Symbol153_66", 1, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("lock_hit")) c.gotoAndStop(2);
@@ -92,8 +109,9 @@ void registerRoomLooks(rt::Runtime& rt) {
     });
     rt.addScript("Symbol153_66", 3, [](rt::Clip& c) {
         c.stop();
-        hideTaken(c, {{"wire", "wire_taken"}});
+        showItems(c, {{"wire", "wire_taken"}}, 4);
     });
+    rt.addScript("Symbol153_66", 4, [](rt::Clip& c) { c.stop(); });
     // The wheel box: mounted wheel (frame 2); once opened, frames 3 to 13 loop while shown.
     rt.addScript("Symbol157copy_133", 1, [](rt::Clip& c) {
         c.stop();
@@ -104,7 +122,8 @@ void registerRoomLooks(rt::Runtime& rt) {
         c.stop();
         c.gotoAndPlay(3);
     });
-    // The three-part target's marks show the flowers placed so far, until all three open it.
+    // The three-part target's marks show the flowers placed so far, until all three open it; frame 3
+    // once the lighter found there is taken.
     rt.addScript("Symbol188_532", 1, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("flower_hit")) {
@@ -117,8 +136,9 @@ void registerRoomLooks(rt::Runtime& rt) {
     });
     rt.addScript("Symbol188_532", 2, [](rt::Clip& c) {
         c.stop();
-        hideTaken(c, {{"lighter", "lighter_taken"}});
+        showItems(c, {{"lighter", "lighter_taken"}}, 3);
     });
+    rt.addScript("Symbol188_532", 3, [](rt::Clip& c) { c.stop(); });
 }
 
 }  // namespace closeups

@@ -12,7 +12,8 @@ struct ItemChild {
     const char* taken;
 };
 
-// Two looks: frame 2 once the trigger flag is set; there, each item child hides once taken.
+// Two looks: frame 2 once the trigger flag is set; there, each item child hides once taken. A look
+// with item children has a third, emptied look: frame 3 once every one of them has been taken.
 struct TwoLook {
     const char* cls;
     const char* trigger;
@@ -20,10 +21,12 @@ struct TwoLook {
 };
 const std::vector<TwoLook>& twoLooks();
 
-// Item looks: frame 1 hides its item child once taken.
+// Item looks: frame 1 hides its item child once taken; one with an emptied look shows frame 2
+// instead. The hotspot that is its own look has none: its frame 2 is the close-up.
 struct ItemLook {
     const char* cls;
     ItemChild item;
+    bool emptiedLook;
 };
 const std::vector<ItemLook>& itemLooks();
 

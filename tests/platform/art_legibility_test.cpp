@@ -1,6 +1,7 @@
 // The art is playable at phone size: every caption and text field is large enough to read and fits
 // its rectangle, every control is large enough to press, and no two controls that can be on the
-// stage together overlap, on any frame of any screen of the main timeline.
+// stage together overlap, on any frame of any screen of the main timeline. An open close-up's frame
+// and the open examine panel are not covered by a control that stays in use beside them.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -82,8 +83,10 @@ struct Control {
 struct Walk {
     const rt::ClipLibrary& lib;
     Fonts& fonts;
-    std::vector<std::string> textFaults, sizeFaults, overlapFaults, coverFaults;
+    std::vector<std::string> textFaults, sizeFaults, overlapFaults, coverFaults, frameFaults, hiddenTextFaults;
     std::vector<Control> controls;
+    // The frames of open close-ups and of the open panel; `closeUp` is the instance they belong to.
+    std::vector<Control> frames;
     int instances = 0;
 
     static void fault(std::vector<std::string>& to, const std::string& path, const std::string& what) {
@@ -112,6 +115,54 @@ struct Walk {
             }
         }
         return static_cast<float>(lines * fonts.lineHeight(size)) <= h;
+    }
+
+    // Where a caption's text lies: wrapped at its rectangle's width and centred in it, as drawn.
+    rt::Rect captionBox(const rt::Look& l) {
+        int lines = 0, widest = 0;
+        std::stringstream paras(l.caption);
+        std::string para;
+        while (std::getline(paras, para)) {
+            std::stringstream words(para);
+            std::string word, line;
+            ++lines;
+            while (words >> word) {
+                std::string longer = line.empty() ? word : line + " " + word;
+                if (!line.empty() && static_cast<float>(fonts.width(longer, l.captionSize)) > l.rect.w) {
+                    widest = std::max(widest, fonts.width(line, l.captionSize));
+                    ++lines;
+                    line = word;
+                } else line = longer;
+            }
+            widest = std::max(widest, fonts.width(line, l.captionSize));
+        }
+        float w = static_cast<float>(widest), h = static_cast<float>(lines * fonts.lineHeight(l.captionSize));
+        return {l.rect.x + (l.rect.w - w) / 2, l.rect.y + (l.rect.h - h) / 2, w, h};
+    }
+
+    // A child shown over its clip's caption hides part of the text.
+    void checkCaptionUncovered(const rt::ClipDef& d, int frame, const std::string& at) {
+        const rt::Look* l = d.lookAt(frame);
+        if (!l || l->caption.empty()) return;
+        rt::Rect text = captionBox(*l);
+        for (const auto& c : d.children) {
+            if (!c.spans(frame) || !c.visible) continue;
+            Transform t = Transform{}.then(c);
+            rt::Rect r;
+            if (c.kind == rt::ChildDef::Kind::Shape) {
+                r = t.apply(c.look.rect);
+                // A faint tap area with no caption shows the text through it; only its outline can cross it.
+                bool faint = c.look.caption.empty() && (!c.look.fill || c.look.fill->a <= 0x40);
+                bool around = r.x <= text.x && r.y <= text.y && r.x + r.w >= text.x + text.w && r.y + r.h >= text.y + text.h;
+                if (faint && (!c.look.outline || around)) continue;
+            }
+            else if (c.kind == rt::ChildDef::Kind::Clip)
+                if (const rt::ClipDef* k = lib.find(c.className)) r = t.apply(bounds(*k, 1));
+            if (r.empty()) continue;
+            if (text.x < r.x + r.w && r.x < text.x + text.w && text.y < r.y + r.h && r.y < text.y + text.h)
+                fault(hiddenTextFaults, at, "caption '" + l->caption + "' " + str(text) + " is covered by " +
+                                                (c.name.empty() ? "a child" : c.name) + " " + str(r));
+        }
     }
 
     void checkText(const std::string& path, const std::string& text, int size, rt::Rect r, bool bar) {
@@ -160,12 +211,16 @@ struct Walk {
             here.push_back({id, f});
             std::string at = path + "@" + std::to_string(f);
             if (const rt::Look* l = d.lookAt(f)) checkText(at, l->caption, l->captionSize, t.apply(l->rect), bar);
+            checkCaptionUncovered(d, f, at);
             Under in = under;
             if (closeUpFrame(d, f)) {
                 in = {under.overlay, id, parent};
                 const rt::Look* l = d.lookAt(f);
                 if (!l || !l->fill || l->fill->a != 255) fault(coverFaults, at, "the close-up's background lets the room show through");
+                else frames.push_back({at, t.apply(l->rect), here, under.overlay, id, parent});
             }
+            if (d.className == "ExaminePanel" && f >= 2)
+                if (const rt::Look* l = d.lookAt(f)) frames.push_back({at, t.apply(l->rect), here, under.overlay, id, -1});
             for (const auto& c : d.children) {
                 if (!c.spans(f)) continue;
                 std::string cp = at + "." + (c.name.empty() ? "?" : c.name);
@@ -253,6 +308,28 @@ struct Walk {
         return std::regex_match(a.path, icon) && std::regex_match(b.path, icon);
     }
 
+    // A control of a room, which an open close-up or the open panel covers.
+    static bool inRoom(const Control& c) { return c.path.find(".dor@") != std::string::npos; }
+    // The room arrows, which are hidden while a close-up is open.
+    static bool roomArrow(const Control& c) {
+        static const std::regex arrow("root@[0-9]+\\.(Up|Down|Left|Right)_btn");
+        return std::regex_match(c.path, arrow);
+    }
+
+    void framesUncovered() {
+        for (const Control& s : frames)
+            for (const Control& c : controls) {
+                if (!together(s, c) || inside(c, s.closeUp)) continue;
+                if (s.closeUpRoom >= 0 && (inside(c, s.closeUpRoom) || roomArrow(c))) continue;
+                // Another overlay is drawn over both; the panel covers the rooms below it.
+                if (c.overlay >= 0 && c.overlay != s.overlay) continue;
+                if (s.overlay >= 0 && inRoom(c)) continue;
+                rt::Rect x = s.rect, y = c.rect;
+                bool meet = x.x < y.x + y.w && y.x < x.x + x.w && x.y < y.y + y.h && y.y < x.y + x.h;
+                if (meet) fault(frameFaults, s.path + " " + str(x), "is covered by " + c.path + " " + str(y));
+            }
+    }
+
     void overlaps() {
         for (size_t i = 0; i < controls.size(); ++i)
             for (size_t j = i + 1; j < controls.size(); ++j) {
@@ -280,20 +357,30 @@ struct ArtLegibility : ::testing::Test {
     void SetUp() override {
         lib.loadDirectory(std::filesystem::path(ESCAPE_ASSET_DIR) / "art");
         ASSERT_TRUE(fonts.ok && fonts.face(14)) << kFont;
-        walk = std::make_unique<Walk>(Walk{lib, fonts, {}, {}, {}, {}, {}});
+        walk = std::make_unique<Walk>(Walk{lib, fonts, {}, {}, {}, {}, {}, {}, {}, {}});
         const rt::ClipDef* root = lib.find("Ads");
         ASSERT_NE(root, nullptr);
         walk->clip(*root, "root", {}, {}, false, {}, true);
         walk->overlaps();
+        walk->framesUncovered();
         ASSERT_GT(walk->controls.size(), 100u);
     }
 };
 
 TEST_F(ArtLegibility, CaptionsAndTextsAreReadableAndFit) { EXPECT_TRUE(walk->textFaults.empty()) << listed(walk->textFaults); }
 
+TEST_F(ArtLegibility, NothingIsDrawnOverACaption) {
+    EXPECT_TRUE(walk->hiddenTextFaults.empty()) << listed(walk->hiddenTextFaults);
+}
+
 TEST_F(ArtLegibility, ControlsAreLargeEnoughToPress) { EXPECT_TRUE(walk->sizeFaults.empty()) << listed(walk->sizeFaults); }
 
 TEST_F(ArtLegibility, CloseUpsHideTheRoomBehindThem) { EXPECT_TRUE(walk->coverFaults.empty()) << listed(walk->coverFaults); }
+
+TEST_F(ArtLegibility, CloseUpsAndThePanelAreNotCoveredByControlsBesideThem) {
+    EXPECT_GT(walk->frames.size(), 50u);
+    EXPECT_TRUE(walk->frameFaults.empty()) << listed(walk->frameFaults);
+}
 
 TEST_F(ArtLegibility, ControlsShownTogetherDoNotOverlap) {
     EXPECT_TRUE(walk->overlapFaults.empty()) << listed(walk->overlapFaults);

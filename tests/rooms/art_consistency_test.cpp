@@ -68,26 +68,43 @@ TEST(ArtConsistency, RoomsHotspotsAndCloseups) {
     EXPECT_NE(MyVar::flag(rooms::kMainHighShelfNeeds), nullptr);
 }
 
+// The emptied look of a room look: its last frame, which no item lies on and whose caption says
+// something the look where the items lie does not.
+void expectEmptiedLook(Art& art, const char* cls, int full, const std::vector<std::string>& items) {
+    SCOPED_TRACE(cls);
+    const rt::ClipDef& d = art.def(cls);
+    ASSERT_EQ(d.frames, full + 1);
+    const rt::Look* emptied = d.lookAt(full + 1);
+    ASSERT_NE(emptied, nullptr);
+    EXPECT_NE(emptied->caption, d.lookAt(full)->caption);
+    for (const auto& it : items) {
+        EXPECT_NE(art.child(cls, it, full), nullptr) << it;
+        EXPECT_EQ(art.child(cls, it, full + 1), nullptr) << it;
+    }
+}
+
 TEST(ArtConsistency, RoomLooks) {
     Art art;
     for (const auto& look : closeups::twoLooks()) {
         SCOPED_TRACE(look.cls);
-        EXPECT_GE(art.def(look.cls).frames, 2);
         EXPECT_NE(MyVar::flag(look.trigger), nullptr);
+        std::vector<std::string> items;
         for (const auto& it : look.items) {
-            EXPECT_NE(art.child(look.cls, it.child, 2), nullptr) << it.child;
+            items.push_back(it.child);
             EXPECT_NE(MyVar::flag(it.taken), nullptr) << it.taken;
         }
+        if (items.empty()) EXPECT_GE(art.def(look.cls).frames, 2);
+        else expectEmptiedLook(art, look.cls, 2, items);
     }
     for (const auto& look : closeups::itemLooks()) {
-        EXPECT_NE(art.child(look.cls, look.item.child, 1), nullptr) << look.cls;
         EXPECT_NE(MyVar::flag(look.item.taken), nullptr) << look.cls;
+        if (look.emptiedLook) expectEmptiedLook(art, look.cls, 1, {look.item.child});
+        else EXPECT_NE(art.child(look.cls, look.item.child, 1), nullptr) << look.cls;
     }
-    EXPECT_EQ(art.def("Symbol153_66").frames, 3);
-    EXPECT_NE(art.child("Symbol153_66", "wire", 3), nullptr);
+    expectEmptiedLook(art, "Symbol153_66", 3, {"wire"});
     EXPECT_EQ(art.def("Symbol157copy_133").frames, 13);
     for (const char* d : {"d1", "d2", "d3"}) EXPECT_NE(art.child("Symbol188_532", d, 1), nullptr) << d;
-    EXPECT_NE(art.child("Symbol188_532", "lighter", 2), nullptr);
+    expectEmptiedLook(art, "Symbol188_532", 2, {"lighter"});
 }
 
 TEST(ArtConsistency, InventoryBarAndItems) {
