@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/temp_folder.h"
@@ -44,6 +45,32 @@ TEST(Store, RoundTripKeepsEveryType) {
 }
 
 // Anything but a record of this store's format reads as empty, with one line that says why.
+// Saves written before the record was written straight out read the same: the text is the JSON
+// library's own dump of the record, byte for byte, whatever the record holds.
+TEST(Store, RecordTextIsTheJsonLibrarysDump) {
+    using Record = std::map<std::string, rt::Value>;
+    const Record cases[] = {
+        {},
+        {{"gum_taken", true}, {"lastFrame", 4}, {"array", rt::IntList{61, 50, 3}}, {"empty", rt::IntList{}}},
+        {{"score", -2147483647 - 1}, {"half", 0.5}, {"big", 1e300}, {"third", 1.0 / 3}},
+        {{"text", std::string("quote \" slash \\ tab \t line \n é")}, {"none", rt::Value{}}},
+        {{"key with space", 1}, {"k\u00e9y", false}, {"a\"b", 2}, {"", 3}},
+    };
+    for (const auto& record : cases) {
+        nlohmann::json data = nlohmann::json::object();
+        for (const auto& [k, v] : record) {
+            if (auto* b = std::get_if<bool>(&v)) data[k] = *b;
+            else if (auto* i = std::get_if<int>(&v)) data[k] = *i;
+            else if (auto* d = std::get_if<double>(&v)) data[k] = *d;
+            else if (auto* t = std::get_if<std::string>(&v)) data[k] = *t;
+            else if (auto* l = std::get_if<rt::IntList>(&v)) data[k] = *l;
+            else data[k] = nullptr;
+        }
+        const std::string expected = nlohmann::json{{"store", 1}, {"data", data}}.dump(1);
+        EXPECT_EQ(rt::Store::serialize(record), expected);
+    }
+}
+
 TEST(Store, DamagedFilesReadAsEmpty) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "not valid JSON"},
