@@ -84,26 +84,25 @@ int main() {
             SDL_RenderFlush(ren);
         };
         for (int i = 0; i < 48; ++i) frame(i);  // the text cache warm
-        for (int i = 0; i < kFrames; ++i) {
-            double t0 = bench::nowMs();
-            frame(i);
-            drawn.push_back(bench::nowMs() - t0);
-        }
-        // The same kind of frames recorded, then replayed with bare SDL calls.
+        // The same kind of frames recorded first, for the bare replay.
         std::vector<std::vector<platform::DrawCall>> recorded(kRecorded);
         for (int i = 0; i < kRecorded; ++i) {
             stage.record(&recorded[static_cast<size_t>(i)]);
             frame(i);
         }
         stage.record(nullptr);
+        // Then a frame of the game and a bare replay in turn, so both see the same machine: run one
+        // after the other, a busy spell of a shared machine lands on one side only.
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = bench::nowMs();
+            frame(i);
+            drawn.push_back(bench::nowMs() - t0);
+            t0 = bench::nowMs();
+            platform::replay(ren, recorded[static_cast<size_t>(i % kRecorded)]);
+            SDL_RenderFlush(ren);
+            bare.push_back(bench::nowMs() - t0);
+        }
         rt.drawHook = nullptr;
-        for (int pass = 0; pass < kFrames / kRecorded; ++pass)
-            for (const auto& calls : recorded) {
-                double t0 = bench::nowMs();
-                platform::replay(ren, calls);
-                SDL_RenderFlush(ren);
-                bare.push_back(bench::nowMs() - t0);
-            }
         size_t fills = 0, copies = 0;
         for (const auto& c : recorded[0]) {
             fills += c.kind == platform::DrawCall::Kind::Fill;
