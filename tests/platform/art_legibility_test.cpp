@@ -319,8 +319,23 @@ struct Walk {
     void framesUncovered() {
         for (const Control& s : frames)
             for (const Control& c : controls) {
-                if (!together(s, c) || inside(c, s.closeUp)) continue;
-                if (s.closeUpRoom >= 0 && (inside(c, s.closeUpRoom) || roomArrow(c))) continue;
+                if (!together(s, c)) continue;
+                auto within = [&] {
+                    const rt::Rect &x = s.rect, &y = c.rect;
+                    return y.x >= x.x && y.y >= x.y && y.x + y.w <= x.x + x.w && y.y + y.h <= x.y + x.h;
+                };
+                // A close-up's controls lie on its frame.
+                if (inside(c, s.closeUp)) {
+                    if (!within()) fault(frameFaults, s.path + " " + str(s.rect), "does not hold " + c.path + " " + str(c.rect));
+                    continue;
+                }
+                // The room's own things lie wholly under its close-ups: none shows beside one.
+                if (s.closeUpRoom >= 0 && inside(c, s.closeUpRoom)) {
+                    if (c.closeUp >= 0) continue;  // in another close-up, which is closed while this one is open
+                    if (!within()) fault(frameFaults, s.path + " " + str(s.rect), "leaves part of " + c.path + " " + str(c.rect) + " in view");
+                    continue;
+                }
+                if (s.closeUpRoom >= 0 && roomArrow(c)) continue;
                 // Another overlay is drawn over both; the panel covers the rooms below it.
                 if (c.overlay >= 0 && c.overlay != s.overlay) continue;
                 if (s.overlay >= 0 && inRoom(c)) continue;
