@@ -31,6 +31,34 @@ int pow2AtLeast(int n) {
     return p;
 }
 
+// Straight-alpha pixels blended over a row of the target with the arithmetic of SDL's software
+// renderer, so a batch blended here and one drawn by SDL give the same bytes. At full opacity SDL
+// takes its per-pixel-alpha blit (shifts by 8; opaque pixels copied, clear ones left alone).
+void blendRowOpaque(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = s[i], q = d[i], a = p >> 24, na = 255 - a;
+        const uint32_t r = (((p >> 16) & 255) * a >> 8) + (((q >> 16) & 255) * na >> 8);
+        const uint32_t g = (((p >> 8) & 255) * a >> 8) + (((q >> 8) & 255) * na >> 8);
+        const uint32_t b = ((p & 255) * a >> 8) + ((q & 255) * na >> 8);
+        const uint32_t al = (a * 255 >> 8) + ((q >> 24) * na >> 8);
+        const uint32_t out = al << 24 | r << 16 | g << 8 | b;
+        d[i] = a == 255 ? p : a == 0 ? q : out;
+    }
+}
+
+// The same with the sprite's opacity `m` (below 255) multiplied in: SDL's generic blend, every
+// product divided by 255 and truncated. A clear pixel leaves the target as it was.
+void blendRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t m) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = s[i], q = d[i], a = (p >> 24) * m / 255, na = 255 - a;
+        const uint32_t r = ((p >> 16) & 255) * a / 255 + na * ((q >> 16) & 255) / 255;
+        const uint32_t g = ((p >> 8) & 255) * a / 255 + na * ((q >> 8) & 255) / 255;
+        const uint32_t b = (p & 255) * a / 255 + na * (q & 255) / 255;
+        const uint32_t al = a + na * (q >> 24) / 255;
+        d[i] = al << 24 | r << 16 | g << 8 | b;
+    }
+}
+
 }  // namespace
 
 size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
@@ -40,8 +68,10 @@ size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
     return h;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile)
-    : renderer_(renderer), fontFile_(fontFile) {
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile, SDL_Surface* target)
+    : renderer_(renderer), target_(target), fontFile_(fontFile) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
@@ -310,6 +340,7 @@ void replay(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
 void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     ++frame_;
     drawCalls_ = 0;
+    blendedBatches_ = 0;
     outSx_ = outWidth / rt::Runtime::kStageWidth;
     outSy_ = outHeight / rt::Runtime::kStageHeight;
     view_ = SDL_Rect{0, 0, outWidth, outHeight};
@@ -473,10 +504,46 @@ void StageRenderer::drawBitmap(const rt::Bitmap& bm, const Ctx& c) {
             rt::Color{255, 255, 255, 255}, alpha);
 }
 
+// Sprites are placed as SDL's software renderer places a quad: its corner cut to whole pixels
+// toward zero. The blend follows SDL's arithmetic (see blendRowOpaque), so the picture is the one the
+// geometry call draws, except where SDL narrows a quad by a pixel because its float width came out a
+// hair short; here every image keeps its size.
 void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     if (batch.sprites.empty() || batch.images.empty()) return;
+    if (SDL_Surface* target = blendTarget(batch, c)) {
+        blendBatch(batch, c, target);
+        ++drawCalls_;
+        ++blendedBatches_;
+        if (record_) {
+            AtlasEntry* atlas = atlasFor(batch);
+            if (!atlas || !atlas->texture) return;
+            const size_t quads = batchQuads(batch, c, *atlas);
+            if (quads == 0) return;
+            DrawCall d{DrawCall::Kind::Geometry};
+            d.texture = atlas->texture;
+            d.vertices = vertices_;
+            d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
+            record_->push_back(std::move(d));
+        }
+        return;
+    }
     AtlasEntry* atlas = atlasFor(batch);
     if (!atlas || !atlas->texture) return;
+    const size_t quads = batchQuads(batch, c, *atlas);
+    if (quads == 0) return;
+    SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(quads * 6));
+    ++drawCalls_;
+    if (record_) {
+        DrawCall d{DrawCall::Kind::Geometry};
+        d.texture = atlas->texture;
+        d.vertices = vertices_;
+        d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
+        record_->push_back(std::move(d));
+    }
+}
+
+size_t StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas) {
     const float kx = c.t.sx * outSx_, ky = c.t.sy * outSy_;
     const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
     const SDL_Rect& cl = clip_ ? *clip_ : view_;
@@ -498,7 +565,7 @@ void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
         if (x1 <= L || x0 >= R || y1 <= T || y0 >= B) continue;
         const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
         if (a == 0) continue;
-        const SDL_FRect& uv = atlas->uv[s.image];
+        const SDL_FRect& uv = atlas.uv[s.image];
         const SDL_Color col{255, 255, 255, a};
         v[0] = {{x0, y0}, col, {uv.x, uv.y}};
         v[1] = {{x1, y0}, col, {uv.x + uv.w, uv.y}};
@@ -510,16 +577,68 @@ void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     const size_t quads = vertices_.size() / 4;
     for (size_t q = indices_.size() / 6; q < quads; ++q)
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(q * 4) + k);
-    if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(quads * 6));
-    ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Geometry};
-        d.texture = atlas->texture;
-        d.vertices = vertices_;
-        d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
-        record_->push_back(std::move(d));
+    return quads;
+}
+
+SDL_Surface* StageRenderer::blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const {
+    if (!batchBlending_ || !software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    // Images are copied pixel for pixel: nothing may scale them.
+    if (c.t.sx * outSx_ != 1 || c.t.sy * outSy_ != 1) return nullptr;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1 || sy != 1) return nullptr;
+    for (const rt::Sprite& s : batch.sprites)
+        if (s.scale != 1) return nullptr;
+    SDL_Surface* surface = target_;
+    if (!surface)
+        if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(w);
+    // Our images are 0xAARRGGBB words; a window surface without alpha has the same layout.
+    if (!surface) return nullptr;
+    const Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
+void StageRenderer::blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
+    // What SDL has queued lies below the batch.
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(target);
+    if (lock && SDL_LockSurface(target) != 0) return;
+    if (target->pixels) blendSprites(batch, c, target);
+    if (lock) SDL_UnlockSurface(target);
+}
+
+void StageRenderer::blendSprites(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
+    const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
+    const SDL_Rect& view = clip_ ? *clip_ : view_;
+    const float L = static_cast<float>(view.x), T = static_cast<float>(view.y);
+    const float R = static_cast<float>(view.x + view.w), B = static_cast<float>(view.y + view.h);
+    // The pixels written: the clip within the surface.
+    const int cl = std::max(view.x, 0), ct = std::max(view.y, 0);
+    const int cr = std::min(view.x + view.w, target->w), cb = std::min(view.y + view.h, target->h);
+    auto* const base = static_cast<uint8_t*>(target->pixels);
+    const size_t pitch = static_cast<size_t>(target->pitch);
+    const size_t n = batch.images.size();
+    for (const rt::Sprite& s : batch.sprites) {
+        if (s.image >= n || !batch.images[s.image]) continue;
+        const rt::Image& im = *batch.images[s.image];
+        const int w = im.width(), h = im.height();
+        // The corners as the geometry call computes them, so the same sprites are left out.
+        const float x0 = ox + (s.x - im.originX), y0 = oy + (s.y - im.originY);
+        if (x0 + static_cast<float>(w) <= L || x0 >= R || y0 + static_cast<float>(h) <= T || y0 >= B) continue;
+        const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
+        if (a == 0) continue;
+        const int dx = static_cast<int>(x0), dy = static_cast<int>(y0);
+        const int l = std::max(dx, cl), t = std::max(dy, ct);
+        const int r = std::min(dx + w, cr), b = std::min(dy + h, cb);
+        if (l >= r || t >= b) continue;
+        const uint32_t* src = im.pixels() + static_cast<size_t>(t - dy) * w + (l - dx);
+        for (int y = t; y < b; ++y, src += w) {
+            auto* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + l;
+            if (a == 255)
+                blendRowOpaque(dst, src, r - l);
+            else
+                blendRowFaded(dst, src, r - l, a);
+        }
     }
 }
 
