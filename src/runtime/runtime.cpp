@@ -33,11 +33,11 @@ Runtime::~Runtime() {
     // not reach this runtime. Listeners and timers may hold references into the tree; drop them too.
     stage_->destroy();
     timers_.clear();
-    timerQueue_ = {};
+    timerQueue_.clear();
     timersByOwner_.clear();
     tweens_.clear();
     tweensByTarget_.clear();
-    tweenEnds_ = {};
+    tweenEnds_.clear();
     app_.clearListeners();
 }
 
@@ -117,21 +117,28 @@ std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
 
 // ---- clock ----
 
+uint64_t Runtime::frameAt(int64_t us) {
+    if (us <= 0) return 0;
+    // Whole seconds apart from the rest, so a far due time does not overflow.
+    const int64_t s = us / 1000000, rest = us % 1000000;
+    return static_cast<uint64_t>(s * kFrameRate + (rest * kFrameRate + 999999) / 1000000);
+}
+
+// Nothing is due before the frame the clock stands on, and whatever is due by the next frame is in
+// its bucket or the current one: the loop needs no later time, since that frame comes first anyway.
 int64_t Runtime::nextEventTime() {
     int64_t t = kNever;
-    while (!timerQueue_.empty()) {
-        const TimerDue& d = timerQueue_.top();
-        auto it = timers_.find(d.id);
-        if (it != timers_.end() && it->second.due == d.due) {
-            t = d.due;
+    while (const TimerDue* d = timerQueue_.front(frames_ + 1)) {
+        auto it = timers_.find(d->id);
+        if (it != timers_.end() && it->second.due == d->due) {
+            t = d->due;
             break;
         }
         timerQueue_.pop();  // stale
     }
-    while (!tweenEnds_.empty()) {
-        const TweenEnd& e = tweenEnds_.top();
-        if (e.tween->running) {
-            t = std::min(t, e.end);
+    while (const TweenEnd* e = tweenEnds_.front(frames_ + 1)) {
+        if (e->tween->running) {
+            t = std::min(t, e->end);
             break;
         }
         tweenEnds_.pop();  // finished or replaced before its end
@@ -172,8 +179,8 @@ bool Runtime::advanceUntil(const std::function<bool()>& done, double maxMs) {
 }
 
 void Runtime::fireTimersDue() {
-    while (!timerQueue_.empty()) {
-        const TimerDue d = timerQueue_.top();
+    while (const TimerDue* top = timerQueue_.front(frames_ + 1)) {
+        const TimerDue d = *top;
         if (d.due > now_) return;
         timerQueue_.pop();
         auto it = timers_.find(d.id);
@@ -191,7 +198,7 @@ void Runtime::fireTimersDue() {
             eraseTimer(it);  // a one-shot is detached before it fires
         } else {
             it->second.due += it->second.period;  // keeps its phase
-            timerQueue_.push({it->second.due, d.id});
+            timerQueue_.push(frameAt(it->second.due), {it->second.due, d.id});
             fn = it->second.fn;
         }
         (*fn)();
@@ -217,18 +224,15 @@ void Runtime::compactTweens() {
     if (!tweensFinished_) return;
     tweensFinished_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& tw) { return !tw->running; });
-    // The end queue keeps finished tweens until their end comes up; rebuild it if they pile up.
-    if (tweenEnds_.size() > 2 * tweens_.size() + 64) {
-        std::vector<TweenEnd> live;
-        live.reserve(tweens_.size());
-        for (const auto& tw : tweens_) live.push_back({tw->end, tw->seq, tw});
-        tweenEnds_ = MinQueue<TweenEnd>(std::greater<TweenEnd>{}, std::move(live));
-    }
+    // The end queue keeps finished tweens until their end comes up; drop them if they pile up.
+    if (tweenEnds_.size() > 2 * tweens_.size() + 64)
+        tweenEnds_.dropIf([](const TweenEnd& e) { return !e.tween->running; });
 }
 
 void Runtime::endTweensDue() {
-    while (!tweenEnds_.empty() && tweenEnds_.top().end <= now_) {
-        std::shared_ptr<TweenState> tw = tweenEnds_.top().tween;
+    while (const TweenEnd* e = tweenEnds_.front(frames_ + 1)) {
+        if (e->end > now_) break;
+        std::shared_ptr<TweenState> tw = e->tween;
         tweenEnds_.pop();
         if (!tw->running) continue;  // replaced meanwhile
         auto obj = tw->target.lock();
@@ -327,15 +331,13 @@ TimerId Runtime::addTimer(int64_t due, int64_t period, std::function<void()> fn,
     }
     timers_.emplace(id, Timer{due, period, std::make_shared<std::function<void()>>(std::move(fn)), owner, owner.get()});
     if (period == 0) ++oneShots_;
-    // Cleared timers leave stale entries in the queue; rebuild it before they outnumber the live ones.
-    if (timerQueue_.size() > 2 * timers_.size() + 64) {
-        std::vector<TimerDue> live;
-        live.reserve(timers_.size());
-        for (const auto& [tid, tm] : timers_) live.push_back({tm.due, tid});
-        timerQueue_ = MinQueue<TimerDue>(std::greater<TimerDue>{}, std::move(live));
-    } else {
-        timerQueue_.push({due, id});
-    }
+    // Cleared timers leave stale entries in the queue; drop them before they outnumber the live ones.
+    if (timerQueue_.size() > 2 * timers_.size() + 64)
+        timerQueue_.dropIf([this](const TimerDue& d) {
+            auto it = timers_.find(d.id);
+            return it == timers_.end() || it->second.due != d.due;
+        });
+    timerQueue_.push(frameAt(due), {due, id});
     return id;
 }
 
@@ -394,7 +396,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     tw->key = target.get();
     tw->seq = nextTweenSeq_++;
     tweensByTarget_.emplace(tw->key, tw.get());
-    tweenEnds_.push({tw->end, tw->seq, tw});
+    tweenEnds_.push(frameAt(tw->end), {tw->end, tw->seq, tw});
     tweens_.push_back(std::move(tw));
     ++liveTweens_;
 }

@@ -16,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "runtime/clip.h"
 #include "runtime/clip_library.h"
 #include "runtime/display_object.h"
+#include "runtime/frame_queue.h"
 #include "runtime/tween.h"
 
 namespace rt {
@@ -142,18 +142,20 @@ private:
     struct TimerDue {
         int64_t due;
         TimerId id;
-        bool operator>(const TimerDue& o) const { return due != o.due ? due > o.due : id > o.id; }
+        bool operator<(const TimerDue& o) const { return due != o.due ? due < o.due : id < o.id; }
     };
+    // A tween's end in the end queue; it is stale once the tween has finished.
     struct TweenEnd {
         int64_t end;
         uint64_t seq;
         std::shared_ptr<TweenState> tween;
-        bool operator>(const TweenEnd& o) const { return end != o.end ? end > o.end : seq > o.seq; }
+        bool operator<(const TweenEnd& o) const { return end != o.end ? end < o.end : seq < o.seq; }
     };
-    template <class T>
-    using MinQueue = std::priority_queue<T, std::vector<T>, std::greater<T>>;
 
-    int64_t frameTime(uint64_t n) const { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
+    static int64_t frameTime(uint64_t n) { return static_cast<int64_t>(n * 1000000ULL / kFrameRate); }
+    // The first display frame at or after clock time `us` (the inverse of frameTime, rounded up).
+    static uint64_t frameAt(int64_t us);
+    // The earliest timer or tween end due up to the next display frame (the end of time when none is).
     int64_t nextEventTime();
     int64_t dueAfter(int64_t delayUs) const;
     TimerId addTimer(int64_t due, int64_t period, std::function<void()> fn, const std::shared_ptr<DisplayObject>& owner);
@@ -177,10 +179,10 @@ private:
     std::map<std::string, std::map<int, std::deque<FrameScript>>> scripts_;
     int64_t now_ = 0;
     uint64_t frames_ = 0;       // display frames run so far
-    // Timers by id, with their due times in a queue (earliest first, then by id); a cleared or re-armed
-    // timer leaves a stale entry that is skipped when it comes up.
+    // Timers by id, with their due times queued by frame (earliest first, then by id); a cleared or
+    // re-armed timer leaves a stale entry that is skipped when it comes up.
     std::unordered_map<TimerId, Timer> timers_;
-    MinQueue<TimerDue> timerQueue_;
+    FrameQueue<TimerDue> timerQueue_;
     std::unordered_multimap<const DisplayObject*, TimerId> timersByOwner_;
     int oneShots_ = 0;
     TimerId nextTimer_ = 1;
@@ -188,7 +190,7 @@ private:
     // target, and by end time.
     std::vector<std::shared_ptr<TweenState>> tweens_;
     std::unordered_multimap<const DisplayObject*, TweenState*> tweensByTarget_;
-    MinQueue<TweenEnd> tweenEnds_;
+    FrameQueue<TweenEnd> tweenEnds_;
     uint64_t nextTweenSeq_ = 1;
     int liveTweens_ = 0;
     bool tweensFinished_ = false;  // some of tweens_ have finished since the last compaction

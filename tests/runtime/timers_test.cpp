@@ -206,6 +206,51 @@ TEST(Timers, OwnerDroppedWithoutDestroySilencesTheTimer) {
     EXPECT_EQ(n, 0);
 }
 
+TEST(Timers, ArmedFromOutsideAfterTheClockHasRunIsDueAtOnce) {
+    // The clock has looked ahead to the next frame already, and a later timer is pending: a zero delay
+    // armed now (from input, say) still runs at this very time, whether that is a frame's time or not.
+    const double frame3 = rtt::World::frameUs(3) / 1000.0;
+    const double stops[] = {frame3, frame3 + 10};
+    for (double at : stops) {
+        rtt::World w(kArt);
+        w.rt->setTimeout(5000, [] {});
+        w.rt->advance(at);
+        std::vector<double> timer, tween;
+        w.rt->setTimeout(0, [&] { timer.push_back(w.rt->nowMs()); });
+        w.rt->tween(w.box("o", 0, 0, 1, 1), {{rt::Prop::X, 1}}, 0, rt::Ease::Default,
+                    [&] { tween.push_back(w.rt->nowMs()); });
+        w.rt->advance(0);
+        EXPECT_EQ(timer, std::vector<double>{at}) << at;
+        EXPECT_EQ(tween, std::vector<double>{at}) << at;
+    }
+}
+
+TEST(Timers, ManyClearedTimersLeaveTheRestOnTime) {
+    // Hundreds of timers armed out of order and mostly cleared, some of the clearing done by a timer
+    // while the others due in its frame wait: each survivor fires once, at its time, earliest first
+    // and in the order armed on ties.
+    rtt::World w(kArt);
+    std::vector<std::pair<double, int>> fired, expected;
+    std::vector<rt::TimerId> ids;
+    auto arm = [&](double ms, int tag) {
+        return w.rt->setTimeout(ms, [&, tag] { fired.push_back({w.rt->nowMs(), tag}); });
+    };
+    for (int i = 0; i < 300; ++i) {
+        double due = 1 + (i * 37) % 150;  // two timers at each time, the order scrambled
+        ids.push_back(arm(due, i));
+        if (i % 3 == 0) expected.push_back({due, i});
+    }
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) w.rt->clearTimer(ids[i]);
+    w.rt->setTimeout(20.5, [&] {
+        for (int k = 0; k < 500; ++k) w.rt->clearTimer(arm(1, -1));
+    });
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    w.rt->advance(1000);
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(w.rt->pendingTimeouts(), 0);
+}
+
 TEST(Clock, AdvanceUntilStopsWhenDone) {
     rtt::World w(kArt);
     bool fired = false;

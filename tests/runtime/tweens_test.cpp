@@ -129,6 +129,24 @@ TEST(Tweens, ReplacementIsPerProperty) {
     EXPECT_EQ(t.lines, (std::vector<std::string>{"x", "alpha", "xy", "other"}));
 }
 
+TEST(Tweens, ManyReplacedTweensLeaveTheLastOnTime) {
+    // Each replacement leaves the end of the replaced tween behind; hundreds of them are cleared away
+    // without losing the ends still to come.
+    rtt::World w(kArt);
+    auto o = w.box("o", 0, 0, 10, 10);
+    auto other = w.box("other", 0, 0, 10, 10);
+    rtt::Trace t;
+    w.rt->tween(other, {{rt::Prop::Y, 10}}, 700, rt::Ease::Default, [&] { t("other at " + std::to_string(int(w.rt->nowMs()))); });
+    for (int i = 1; i <= 500; ++i) {
+        w.rt->tween(o, {{rt::Prop::X, static_cast<float>(i)}}, 1000 - i, rt::Ease::Default,
+                    [&, i] { t("o " + std::to_string(i) + " at " + std::to_string(int(w.rt->nowMs()))); });
+        if (i % 50 == 0) w.rt->advance(1);
+    }
+    w.rt->advance(2000);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"o 500 at 509", "other at 700"}));
+    EXPECT_FLOAT_EQ(o->x, 500);
+}
+
 TEST(Tweens, CompletionMayStartTheNextTween) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
