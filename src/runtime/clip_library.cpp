@@ -1,6 +1,6 @@
 #include "runtime/clip_library.h"
 
-#include "runtime/json_doc.h"
+#include "runtime/simdjson_doc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,10 +68,10 @@ bool whole(const J& v, int lo, int hi, int& out) {
 template <class J>
 float num(const Ctx& c, const J& j, const char* key, float fallback, const std::string& where) {
     if (!j.contains(key)) return fallback;
-    if (!j[key].is_number()) c.fail(where + ": '" + key + "' must be a number");
-    if (!inRange(j[key]))
-        c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
-    return static_cast<float>(j[key].template get<double>());
+    const auto& v = j[key];
+    if (!v.is_number()) c.fail(where + ": '" + key + "' must be a number");
+    if (!inRange(v)) c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
+    return static_cast<float>(v.template get<double>());
 }
 
 // A text size: a number from 1 to kMaxTextSize, taken as whole pixels.
@@ -98,20 +98,23 @@ Rect rectOf(const Ctx& c, const J& r, const std::string& what) {
 
 template <class J>
 bool flag(const Ctx& c, const J& j, const char* key, const std::string& where) {
-    if (!j[key].is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
-    return j[key].template get<bool>();
+    const auto& v = j[key];
+    if (!v.is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
+    return v.template get<bool>();
 }
 
 template <class J>
 std::string str(const Ctx& c, const J& j, const char* key, const std::string& where) {
-    if (!j[key].is_string()) c.fail(where + ": '" + key + "' must be a string");
-    return j[key].template get<std::string>();
+    const auto& v = j[key];
+    if (!v.is_string()) c.fail(where + ": '" + key + "' must be a string");
+    return v.template get<std::string>();
 }
 
 template <class J>
 Color color(const Ctx& c, const J& j, const char* key, const std::string& where) {
     Color col;
-    if (!j[key].is_string() || !parseColor(j[key].template get<std::string>(), col))
+    const auto& v = j[key];
+    if (!v.is_string() || !parseColor(v.template get<std::string>(), col))
         c.fail(where + ": '" + key + "' must be a colour like \"#rrggbb\" or \"#rrggbbaa\"");
     return col;
 }
@@ -263,21 +266,25 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
             d.labels[f] = label;
         }
     }
+    // Lists are walked in order rather than indexed: simdjson finds an element by index by walking.
     if (j.contains("looks")) {
-        if (!j["looks"].is_array()) c.fail("'looks' must be a list");
-        d.looks.reserve(j["looks"].size());
-        for (size_t i = 0; i < j["looks"].size(); ++i) {
-            std::string where = "look " + std::to_string(i + 1);
-            const auto& lj = j["looks"][i];
+        const auto& looks = j["looks"];
+        if (!looks.is_array()) c.fail("'looks' must be a list");
+        d.looks.reserve(looks.size());
+        size_t i = 0;
+        for (const auto& lj : looks) {
+            std::string where = "look " + std::to_string(++i);
             if (!lj.is_object()) c.fail(where + ": must be an object");
             auto [a, b] = span(c, lj, d.frames, where);
             d.looks.push_back({a, b, readLook(c, lj, d.width, d.height, where)});
         }
     }
     if (j.contains("children")) {
-        if (!j["children"].is_array()) c.fail("'children' must be a list");
-        d.children.reserve(j["children"].size());
-        for (size_t i = 0; i < j["children"].size(); ++i) d.children.push_back(readChild(c, j["children"][i], d, i));
+        const auto& children = j["children"];
+        if (!children.is_array()) c.fail("'children' must be a list");
+        d.children.reserve(children.size());
+        size_t i = 0;
+        for (const auto& cj : children) d.children.push_back(readChild(c, cj, d, i++));
         // Two children of one name on the same frame would make lookups by name ambiguous.
         for (size_t i = 0; i < d.children.size(); ++i)
             for (size_t k = i + 1; k < d.children.size(); ++k) {
@@ -387,8 +394,8 @@ void readFile(const Ctx& c, const J& j, Add&& add) {
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array())
         c.fail("must be an object with a list 'clips'");
     onlyKeys(c, j, {"clips", "note"}, "file");
-    const auto& clips = j["clips"];
-    for (size_t i = 0; i < clips.size(); ++i) add(readClip(c, clips[i], i));
+    size_t i = 0;
+    for (const auto& clip : j["clips"]) add(readClip(c, clip, i++));
 }
 
 }  // namespace
@@ -402,10 +409,10 @@ void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
         std::string name = d.className;
         defs_.emplace(std::move(name), std::move(d));
     };
-    // The quick reader first. A file it declines, or one with a fault, is read again with the full
-    // parser, whose reading gives the message (the first fault in its order) and keeps what it kept.
+    // simdjson first. A file it declines, or one with a fault, is read again with nlohmann, whose
+    // reading gives the message (the first fault in its order) and keeps what it kept.
     {
-        JsonDoc doc;
+        SimdJsonDoc doc;
         std::vector<ClipDef> read;
         bool ok = doc.parse(text);
         if (ok) {
