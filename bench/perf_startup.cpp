@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -46,21 +47,33 @@ int game() {
     return 0;
 }
 
+// The same SDL and TTF calls as the game's first frame: the renderer opens its font at 16 to check it,
+// then the splash caption (28 px) is rendered centred in a wrap as wide as its box (800 px), which
+// makes an 800 px wide texture, smoothed for stretched windows and centred on the stage; the clear
+// and the opaque fills are drawn without blending. (The reference used to render the caption left
+// aligned at its own width, 331 px: the same picture, but less text work than the game does.)
 int bare() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, platform::kSurfaceFormat);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
     TTF_Init();
-    TTF_Font* f16 = TTF_OpenFont(ESCAPE_FONT_FILE, 16);  // the renderer opens its font once to check it
+    TTF_Font* f16 = TTF_OpenFont(ESCAPE_FONT_FILE, 16);
     TTF_Font* f = TTF_OpenFont(ESCAPE_FONT_FILE, 28);
+    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, "A small studio presents", SDL_Color{0x90, 0xca, 0xf9, 255}, 800);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(ren, text);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_RenderSetViewport(ren, nullptr);
+    SDL_RenderSetClipRect(ren, nullptr);
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);
     SDL_SetRenderDrawColor(ren, 0x10, 0x18, 0x20, 255);
     SDL_RenderFillRect(ren, nullptr);
     SDL_SetRenderDrawColor(ren, 0x0d, 0x1b, 0x2a, 255);
     SDL_RenderFillRect(ren, nullptr);
-    SDL_Rect dst{400 - text->w / 2, 240 - text->h / 2, text->w, text->h};
+    SDL_Rect dst{static_cast<int>(std::lround(400 - text->w / 2.0)), static_cast<int>(std::lround(240 - text->h / 2.0)),
+                 text->w, text->h};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(ren, tex, nullptr, &dst);
     SDL_RenderFlush(ren);
     std::printf("%f\n", bench::nowMs() - started);

@@ -76,11 +76,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-PictureLoader::PictureLoader() {
-    // Once, on the thread that makes the loader (curl's global set-up is not thread-safe).
-    curlReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 PictureLoader::~PictureLoader() {
     {
@@ -115,6 +111,13 @@ std::shared_ptr<rt::PictureRequest> PictureLoader::fetch(const std::string& addr
         return request;
     }
     if (scheme == "http:" || scheme == "https:") {
+        // curl's global set-up (its TLS library's too) costs about a millisecond, so it waits for the
+        // first download; it runs once, here on the game's thread, before the worker starts (it is
+        // not thread-safe).
+        if (!curlTried_) {
+            curlTried_ = true;
+            curlReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        }
         if (!curlReady_) {
             request->fail("the download library could not be started");
             return request;

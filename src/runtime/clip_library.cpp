@@ -1,5 +1,7 @@
 #include "runtime/clip_library.h"
 
+#include "runtime/simdjson_doc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,10 +28,11 @@ struct Ctx {
 
 // The keys a part of the art may have; any other is a fault. A short list searched in place: the art
 // has thousands of parts, so no set is built for each.
-void onlyKeys(const Ctx& c, const json& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
+template <class J>
+void onlyKeys(const Ctx& c, const J& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find(allowed.begin(), allowed.end(), std::string_view(it.key())) == allowed.end())
-            c.fail(where + ": unknown key '" + it.key() + "'");
+            c.fail(where + ": unknown key '" + std::string(it.key()) + "'");
 }
 
 // Bounds that no art comes near, checked before a number is narrowed to a float or an int.
@@ -41,76 +44,88 @@ constexpr int kMaxFrames = 100000;      // over an hour of timeline at 24 frames
 constexpr uint64_t kMaxObjects = 100000;
 constexpr int kMaxDepth = 32;
 
-bool inRange(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxCoordinate;
+template <class J>
+bool inRange(const J& v) {
+    return v.is_number() && std::isfinite(v.template get<double>()) && std::abs(v.template get<double>()) <= kMaxCoordinate;
 }
 
 // A whole number from lo to hi; false for anything else.
-bool whole(const json& v, int lo, int hi, int& out) {
+template <class J>
+bool whole(const J& v, int lo, int hi, int& out) {
     if (!v.is_number_integer()) return false;
     if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
+        auto u = v.template get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::max(hi, 0))) return false;
         out = static_cast<int>(u);
     } else {
-        auto i = v.get<std::int64_t>();
+        auto i = v.template get<std::int64_t>();
         if (i < lo || i > hi) return false;
         out = static_cast<int>(i);
     }
     return out >= lo;
 }
 
-float num(const Ctx& c, const json& j, const char* key, float fallback, const std::string& where) {
+template <class J>
+float num(const Ctx& c, const J& j, const char* key, float fallback, const std::string& where) {
     if (!j.contains(key)) return fallback;
-    if (!j[key].is_number()) c.fail(where + ": '" + key + "' must be a number");
-    if (!inRange(j[key]))
-        c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
-    return static_cast<float>(j[key].get<double>());
+    const auto& v = j[key];
+    if (!v.is_number()) c.fail(where + ": '" + key + "' must be a number");
+    if (!inRange(v)) c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
+    return static_cast<float>(v.template get<double>());
 }
 
 // A text size: a number from 1 to kMaxTextSize, taken as whole pixels.
-int textSize(const Ctx& c, const json& j, const char* key, int fallback, const std::string& where) {
+template <class J>
+int textSize(const Ctx& c, const J& j, const char* key, int fallback, const std::string& where) {
     if (!j.contains(key)) return fallback;
-    const json& v = j[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 1 || v.get<double>() > kMaxTextSize)
+    const auto& v = j[key];
+    if (!v.is_number() || !std::isfinite(v.template get<double>()) || v.template get<double>() < 1 || v.template get<double>() > kMaxTextSize)
         c.fail(where + ": '" + key + "' must be a size from 1 to " + std::to_string(kMaxTextSize));
-    return static_cast<int>(v.get<double>());
+    return static_cast<int>(v.template get<double>());
 }
 
 // [x, y, width, height] of numbers in range, with no negative size.
-Rect rectOf(const Ctx& c, const json& r, const std::string& what) {
-    if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
+template <class J>
+Rect rectOf(const Ctx& c, const J& r, const std::string& what) {
+    if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const J& v) { return v.is_number(); }))
         c.fail(what + " must be [x, y, width, height]");
-    if (!std::all_of(r.begin(), r.end(), inRange)) c.fail(what + " must hold numbers from -1000000 to 1000000");
-    Rect rect{static_cast<float>(r[0].get<double>()), static_cast<float>(r[1].get<double>()),
-              static_cast<float>(r[2].get<double>()), static_cast<float>(r[3].get<double>())};
+    if (!std::all_of(r.begin(), r.end(), [](const J& v) { return inRange(v); })) c.fail(what + " must hold numbers from -1000000 to 1000000");
+    Rect rect{static_cast<float>(r[0].template get<double>()), static_cast<float>(r[1].template get<double>()),
+              static_cast<float>(r[2].template get<double>()), static_cast<float>(r[3].template get<double>())};
     if (rect.w < 0 || rect.h < 0) c.fail(what + " has a negative size");
     return rect;
 }
 
-bool flag(const Ctx& c, const json& j, const char* key, const std::string& where) {
-    if (!j[key].is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
-    return j[key].get<bool>();
+template <class J>
+bool flag(const Ctx& c, const J& j, const char* key, const std::string& where) {
+    const auto& v = j[key];
+    if (!v.is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
+    return v.template get<bool>();
 }
 
-std::string str(const Ctx& c, const json& j, const char* key, const std::string& where) {
-    if (!j[key].is_string()) c.fail(where + ": '" + key + "' must be a string");
-    return j[key].get<std::string>();
+template <class J>
+std::string str(const Ctx& c, const J& j, const char* key, const std::string& where) {
+    const auto& v = j[key];
+    if (!v.is_string()) c.fail(where + ": '" + key + "' must be a string");
+    return v.template get<std::string>();
 }
 
-Color color(const Ctx& c, const json& j, const char* key, const std::string& where) {
+template <class J>
+Color color(const Ctx& c, const J& j, const char* key, const std::string& where) {
     Color col;
-    if (!j[key].is_string() || !parseColor(j[key].get<std::string>(), col))
+    const auto& v = j[key];
+    if (!v.is_string() || !parseColor(v.template get<std::string>(), col))
         c.fail(where + ": '" + key + "' must be a colour like \"#rrggbb\" or \"#rrggbbaa\"");
     return col;
 }
 
 // [from, to] within 1..frames.
-std::pair<int, int> span(const Ctx& c, const json& j, int frames, const std::string& where) {
+template <class J>
+std::pair<int, int> span(const Ctx& c, const J& j, int frames, const std::string& where) {
     if (!j.contains("frames")) return {1, frames};
-    const json& f = j["frames"];
+    const auto& f = j["frames"];
     int a = 0, b = 0;
-    auto frame = [&](const json& v, int& out) {
+    auto frame = [&](const J& v, int& out) {
         if (v.is_number_integer() && !whole(v, -kMaxFrames, kMaxFrames, out))
             c.fail(where + ": frames " + v.dump() + " outside 1.." + std::to_string(frames));
         return v.is_number_integer();
@@ -127,7 +142,8 @@ std::pair<int, int> span(const Ctx& c, const json& j, int frames, const std::str
     return {a, b};
 }
 
-Look readLook(const Ctx& c, const json& j, float w, float h, const std::string& where) {
+template <class J>
+Look readLook(const Ctx& c, const J& j, float w, float h, const std::string& where) {
     onlyKeys(c, j, {"frames", "rect", "fill", "outline", "caption", "captionColor", "captionSize"}, where);
     Look look;
     look.rect = {0, 0, w, h};
@@ -140,14 +156,16 @@ Look readLook(const Ctx& c, const json& j, float w, float h, const std::string& 
     return look;
 }
 
-void readInputFlags(const Ctx& c, const json& j, std::optional<bool>& me, std::optional<bool>& mc,
+template <class J>
+void readInputFlags(const Ctx& c, const J& j, std::optional<bool>& me, std::optional<bool>& mc,
                     std::optional<bool>& bm, const std::string& where) {
     if (j.contains("mouseEnabled")) me = flag(c, j, "mouseEnabled", where);
     if (j.contains("mouseChildren")) mc = flag(c, j, "mouseChildren", where);
     if (j.contains("buttonMode")) bm = flag(c, j, "buttonMode", where);
 }
 
-ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t index) {
+template <class J>
+ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index) {
     std::string where = "child " + std::to_string(index + 1);
     if (!j.is_object()) c.fail(where + ": must be an object");
     if (j.contains("name")) where = "child '" + str(c, j, "name", where) + "'";
@@ -156,7 +174,7 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
               "mouseEnabled", "mouseChildren", "buttonMode", "width", "height", "size", "color", "align", "with"},
              where);
     ChildDef d;
-    if (j.contains("name")) d.name = j["name"].get<std::string>();
+    if (j.contains("name")) d.name = j["name"].template get<std::string>();
     int kinds = j.contains("class") + j.contains("text") + j.contains("shape");
     if (kinds != 1) c.fail(where + ": needs exactly one of 'class', 'text' or 'shape'");
     auto [a, b] = span(c, j, parent.frames, where);
@@ -175,9 +193,9 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
         if (j.contains("with")) {
             if (!j["with"].is_object()) c.fail(where + ": 'with' must map child names to classes");
             for (auto it = j["with"].begin(); it != j["with"].end(); ++it) {
-                if (!it.value().is_string() || it.value().get<std::string>().empty())
-                    c.fail(where + ": 'with' of '" + it.key() + "' must name a class");
-                d.with[it.key()] = it.value().get<std::string>();
+                if (!it.value().is_string() || it.value().template get<std::string>().empty())
+                    c.fail(where + ": 'with' of '" + std::string(it.key()) + "' must name a class");
+                d.with[std::string(it.key())] = it.value().template get<std::string>();
             }
         }
     } else if (j.contains("text")) {
@@ -202,12 +220,13 @@ ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t in
     return d;
 }
 
-ClipDef readClip(Ctx c, const json& j, size_t index) {
+template <class J>
+ClipDef readClip(Ctx c, const J& j, size_t index) {
     if (!j.is_object()) c.fail("clip " + std::to_string(index + 1) + " must be an object");
-    if (!j.contains("class") || !j["class"].is_string() || j["class"].get<std::string>().empty())
+    if (!j.contains("class") || !j["class"].is_string() || j["class"].template get<std::string>().empty())
         c.fail("clip " + std::to_string(index + 1) + " has no 'class'");
     ClipDef d;
-    d.className = j["class"].get<std::string>();
+    d.className = j["class"].template get<std::string>();
     d.file = c.file;
     c.clip = d.className;
     onlyKeys(c, j, {"class", "frames", "size", "labels", "looks", "children", "mouseEnabled", "mouseChildren",
@@ -217,48 +236,55 @@ ClipDef readClip(Ctx c, const json& j, size_t index) {
     if (j.contains("frames") && !whole(j["frames"], 1, kMaxFrames, d.frames))
         c.fail("'frames' must be a whole number from 1 to " + std::to_string(kMaxFrames));
     if (j.contains("size")) {
-        const json& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].get<double>() < 0 ||
-            s[1].get<double>() < 0)
+        const auto& s = j["size"];
+        if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].template get<double>() < 0 ||
+            s[1].template get<double>() < 0)
             c.fail("'size' must be [width, height], each from 0 to 1000000");
-        d.width = static_cast<float>(s[0].get<double>());
-        d.height = static_cast<float>(s[1].get<double>());
+        d.width = static_cast<float>(s[0].template get<double>());
+        d.height = static_cast<float>(s[1].template get<double>());
     }
     readInputFlags(c, j, d.mouseEnabled, d.mouseChildren, d.buttonMode, "clip");
     if (j.contains("labels")) {
         if (!j["labels"].is_object()) c.fail("'labels' must map frame numbers to labels");
         std::set<std::string> seen;
         for (auto it = j["labels"].begin(); it != j["labels"].end(); ++it) {
+            const std::string key(it.key());
             int f = 0;
             try {
                 size_t used = 0;
-                f = std::stoi(it.key(), &used);
-                if (used != it.key().size()) f = 0;
+                f = std::stoi(key, &used);
+                if (used != key.size()) f = 0;
             } catch (...) {
                 f = 0;
             }
             if (f < 1 || f > d.frames)
-                c.fail("label at frame '" + it.key() + "' outside 1.." + std::to_string(d.frames));
-            if (!it.value().is_string() || it.value().get<std::string>().empty())
-                c.fail("label at frame " + it.key() + " must be a non-empty string");
-            std::string label = it.value().get<std::string>();
+                c.fail("label at frame '" + key + "' outside 1.." + std::to_string(d.frames));
+            if (!it.value().is_string() || it.value().template get<std::string>().empty())
+                c.fail("label at frame " + key + " must be a non-empty string");
+            std::string label = it.value().template get<std::string>();
             if (!seen.insert(label).second) c.fail("label '" + label + "' is used twice");
             d.labels[f] = label;
         }
     }
+    // Lists are walked in order rather than indexed: simdjson finds an element by index by walking.
     if (j.contains("looks")) {
-        if (!j["looks"].is_array()) c.fail("'looks' must be a list");
-        for (size_t i = 0; i < j["looks"].size(); ++i) {
-            std::string where = "look " + std::to_string(i + 1);
-            const json& lj = j["looks"][i];
+        const auto& looks = j["looks"];
+        if (!looks.is_array()) c.fail("'looks' must be a list");
+        d.looks.reserve(looks.size());
+        size_t i = 0;
+        for (const auto& lj : looks) {
+            std::string where = "look " + std::to_string(++i);
             if (!lj.is_object()) c.fail(where + ": must be an object");
             auto [a, b] = span(c, lj, d.frames, where);
             d.looks.push_back({a, b, readLook(c, lj, d.width, d.height, where)});
         }
     }
     if (j.contains("children")) {
-        if (!j["children"].is_array()) c.fail("'children' must be a list");
-        for (size_t i = 0; i < j["children"].size(); ++i) d.children.push_back(readChild(c, j["children"][i], d, i));
+        const auto& children = j["children"];
+        if (!children.is_array()) c.fail("'children' must be a list");
+        d.children.reserve(children.size());
+        size_t i = 0;
+        for (const auto& cj : children) d.children.push_back(readChild(c, cj, d, i++));
         // Two children of one name on the same frame would make lookups by name ambiguous.
         for (size_t i = 0; i < d.children.size(); ++i)
             for (size_t k = i + 1; k < d.children.size(); ++k) {
@@ -360,20 +386,50 @@ private:
 
 }  // namespace
 
-void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
-    Ctx c{fileName, ""};
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) ParseFault(text).fail(fileName);
+namespace {
+
+// The file's clips, each handed to `add` as it is read.
+template <class J, class Add>
+void readFile(const Ctx& c, const J& j, Add&& add) {
     if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array())
         c.fail("must be an object with a list 'clips'");
     onlyKeys(c, j, {"clips", "note"}, "file");
-    for (size_t i = 0; i < j["clips"].size(); ++i) {
-        ClipDef d = readClip(c, j["clips"][i], i);
+    size_t i = 0;
+    for (const auto& clip : j["clips"]) add(readClip(c, clip, i++));
+}
+
+}  // namespace
+
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
+    Ctx c{fileName, ""};
+    auto add = [&](ClipDef&& d) {
         auto existing = defs_.find(d.className);
         if (existing != defs_.end())
             Ctx{fileName, d.className}.fail("already defined in " + existing->second.file);
-        defs_.emplace(d.className, std::move(d));
+        std::string name = d.className;
+        defs_.emplace(std::move(name), std::move(d));
+    };
+    // simdjson first. A file it declines, or one with a fault, is read again with nlohmann, whose
+    // reading gives the message (the first fault in its order) and keeps what it kept.
+    {
+        SimdJsonDoc doc;
+        std::vector<ClipDef> read;
+        bool ok = doc.parse(text);
+        if (ok) {
+            try {
+                readFile(c, doc.root(), [&](ClipDef&& d) { read.push_back(std::move(d)); });
+            } catch (const ArtError&) {
+                ok = false;
+            }
+        }
+        if (ok) {
+            for (auto& d : read) add(std::move(d));
+            return;
+        }
     }
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) ParseFault(text).fail(fileName);
+    readFile(c, static_cast<const json&>(j), add);
 }
 
 void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
