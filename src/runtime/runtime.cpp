@@ -380,7 +380,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     for (auto it = a; it != b; ++it) {
         TweenState& tw = *it->second;
         if (tw.target.lock() != target) continue;  // made for an object that is gone
-        std::erase_if(tw.channels, [&](const TweenState::Channel& c) {
+        tw.channels.eraseIf([&](const TweenState::Channel& c) {
             return std::any_of(props.begin(), props.end(), [&](const TweenProp& p) { return p.prop == c.prop; });
         });
         if (tw.channels.empty()) emptied.push_back(&tw);
@@ -388,7 +388,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     for (TweenState* tw : emptied) finishTween(*tw);
     auto tw = std::make_shared<TweenState>();
     tw->target = target;
-    for (const auto& p : props) tw->channels.push_back({p.prop, getProp(*target, p.prop), p.to});
+    for (const auto& p : props) tw->channels.set({p.prop, getProp(*target, p.prop), p.to});
     tw->start = now_;
     tw->end = dueAfter(toUs(ms));
     tw->ease = e;

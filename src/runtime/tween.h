@@ -1,5 +1,6 @@
 #pragma once
 // Tweens of x, y, scaleX, scaleY and alpha with three easings.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -41,7 +42,32 @@ struct TweenState {
         Prop prop;
         float from, to;
     };
-    std::vector<Channel> channels;
+    // At most one channel per property, held in the tween itself (no allocation of its own): a later
+    // channel of a property replaces the earlier, which is what applying both in turn would leave.
+    struct Channels {
+        static_assert(static_cast<int>(Prop::Alpha) == 4, "one slot per property");
+        std::array<Channel, 5> items{};
+        uint8_t count = 0;
+        void set(const Channel& c) {
+            for (uint8_t i = 0; i < count; ++i)
+                if (items[i].prop == c.prop) {
+                    items[i] = c;
+                    return;
+                }
+            items[count++] = c;
+        }
+        template <class Pred>
+        void eraseIf(Pred gone) {
+            uint8_t kept = 0;
+            for (uint8_t i = 0; i < count; ++i)
+                if (!gone(items[i])) items[kept++] = items[i];
+            count = kept;
+        }
+        bool empty() const { return count == 0; }
+        const Channel* begin() const { return items.data(); }
+        const Channel* end() const { return items.data() + count; }
+    };
+    Channels channels;
     int64_t start = 0, end = 0;
     Ease ease = Ease::Default;
     std::function<void()> onComplete;

@@ -66,6 +66,21 @@ TEST(Tweens, EveryPropertyReachesItsTarget) {
     EXPECT_EQ(w.rt->activeTweens(), 0);
 }
 
+// A property named twice in one tween goes to its later target, with every other property as well.
+TEST(Tweens, PropertyNamedTwiceGoesToItsLaterTarget) {
+    rtt::World w(kArt);
+    auto o = w.box("o", 0, 0, 10, 10);
+    w.rt->tween(o, {{rt::Prop::X, 30}, {rt::Prop::Y, -40}, {rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 0.5f},
+                    {rt::Prop::Alpha, 0}, {rt::Prop::X, 60}},
+                300);
+    w.rt->advance(300);
+    EXPECT_FLOAT_EQ(o->x, 60);
+    EXPECT_FLOAT_EQ(o->y, -40);
+    EXPECT_FLOAT_EQ(o->scaleX, 2);
+    EXPECT_FLOAT_EQ(o->scaleY, 0.5f);
+    EXPECT_FLOAT_EQ(o->alpha, 0);
+}
+
 TEST(Tweens, CompletionAtTheExactEndEvenBetweenFrames) {
     const double durations[] = {0, 10, 41.6, 500, 1000, 1100, 2345};
     for (double d : durations) {
