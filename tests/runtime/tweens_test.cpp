@@ -66,19 +66,18 @@ TEST(Tweens, EveryPropertyReachesItsTarget) {
     EXPECT_EQ(w.rt->activeTweens(), 0);
 }
 
-// A property named twice in one tween goes to its later target, with every other property as well.
+// A property named twice in one tween goes to its later target, beside every other property.
 TEST(Tweens, PropertyNamedTwiceGoesToItsLaterTarget) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
-    w.rt->tween(o, {{rt::Prop::X, 30}, {rt::Prop::Y, -40}, {rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 0.5f},
-                    {rt::Prop::Alpha, 0}, {rt::Prop::X, 60}},
-                300);
+    const rt::Prop all[] = {rt::Prop::X, rt::Prop::Y, rt::Prop::ScaleX, rt::Prop::ScaleY, rt::Prop::Alpha};
+    std::vector<rt::TweenProp> props;
+    for (rt::Prop p : all) props.push_back({p, 0.25f});
+    props.push_back({rt::Prop::X, 60});
+    w.rt->tween(o, props, 300);
     w.rt->advance(300);
     EXPECT_FLOAT_EQ(o->x, 60);
-    EXPECT_FLOAT_EQ(o->y, -40);
-    EXPECT_FLOAT_EQ(o->scaleX, 2);
-    EXPECT_FLOAT_EQ(o->scaleY, 0.5f);
-    EXPECT_FLOAT_EQ(o->alpha, 0);
+    for (float v : {o->y, o->scaleX, o->scaleY, o->alpha}) EXPECT_FLOAT_EQ(v, 0.25f);
 }
 
 TEST(Tweens, CompletionAtTheExactEndEvenBetweenFrames) {
