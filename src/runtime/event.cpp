@@ -10,13 +10,50 @@ size_t EventTarget::hashOf(EventType type, std::string_view key) {
     return std::hash<std::string_view>{}(key) * 31 + static_cast<size_t>(type);
 }
 
+namespace {
+constexpr uint64_t kEmpty = 0, kErased = 1;
+// The hash's top half (zero where size_t has only 32 bits: every slot then reads its listener).
+uint64_t tagOf(size_t hash) { return (static_cast<uint64_t>(hash) >> 32) << 32; }
+}  // namespace
+
 long EventTarget::find(EventType type, std::string_view key) const {
-    auto [a, b] = index_.equal_range(hashOf(type, key));
-    for (auto it = a; it != b; ++it) {
-        const Listener& l = listeners_[it->second];
-        if (!l.removed && l.type == type && l.key == key) return static_cast<long>(it->second);
+    if (index_.empty()) return -1;
+    const size_t hash = hashOf(type, key), mask = index_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint64_t slot = index_[i];
+        if (slot == kEmpty) return -1;
+        if (slot == kErased || (slot & ~0xffffffffULL) != tagOf(hash)) continue;
+        const size_t pos = (slot & 0xffffffffULL) - 2;
+        const Listener& l = listeners_[pos];
+        if (!l.removed && l.type == type && l.key == key) return static_cast<long>(pos);
     }
-    return -1;
+}
+
+void EventTarget::indexRebuild(size_t room) {
+    size_t size = 16;
+    while (size < 2 * (room + 1)) size *= 2;
+    index_.assign(size, kEmpty);
+    indexUsed_ = 0;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        if (!listeners_[i].removed) indexInsert(hashOf(listeners_[i].type, listeners_[i].key), i);
+}
+
+void EventTarget::indexInsert(size_t hash, size_t pos) {
+    if (2 * (indexUsed_ + 1) > index_.size()) return indexRebuild(listeners_.size());
+    const size_t mask = index_.size() - 1;
+    size_t i = hash & mask;
+    while (index_[i] != kEmpty) i = (i + 1) & mask;
+    index_[i] = tagOf(hash) | (pos + 2);
+    ++indexUsed_;
+}
+
+void EventTarget::indexErase(size_t hash, size_t pos) {
+    const size_t mask = index_.size() - 1;
+    for (size_t i = hash & mask; index_[i] != kEmpty; i = (i + 1) & mask)
+        if (index_[i] == (tagOf(hash) | (pos + 2))) {
+            index_[i] = kErased;
+            return;
+        }
 }
 
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
@@ -29,9 +66,9 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
         if (auto* host = dynamic_cast<DisplayObject*>(this); host && host != owner.get())
             owner->noteListenerOn(*host);
     }
-    index_.emplace(hashOf(type, key), listeners_.size());
     listeners_.push_back(
         {type, owner != nullptr, false, key, std::make_shared<Handler>(std::move(handler)), owner});
+    indexInsert(hashOf(type, key), listeners_.size() - 1);
     ++live_[static_cast<int>(type)];
 }
 
@@ -45,12 +82,7 @@ void EventTarget::off(EventType type, const std::string& key) {
 void EventTarget::removeAt(size_t i) {
     Listener& l = listeners_[i];
     if (l.removed) return;
-    auto [a, b] = index_.equal_range(hashOf(l.type, l.key));
-    for (auto it = a; it != b; ++it)
-        if (it->second == i) {
-            index_.erase(it);
-            break;
-        }
+    indexErase(hashOf(l.type, l.key), i);
     l.removed = true;
     --live_[static_cast<int>(l.type)];
     ++removed_;
@@ -63,8 +95,7 @@ void EventTarget::compactIfIdle() {
     if (removed_ < listeners_.size() && removed_ * 2 < listeners_.size() + 8) return;
     std::erase_if(listeners_, [](const Listener& l) { return l.removed; });
     removed_ = 0;
-    index_.clear();
-    for (size_t i = 0; i < listeners_.size(); ++i) index_.emplace(hashOf(listeners_[i].type, listeners_[i].key), i);
+    indexRebuild(listeners_.size());
 }
 
 void EventTarget::dispatch(Event& event) {
@@ -101,6 +132,7 @@ void EventTarget::clearListeners() {
     if (dispatching_ == 0) {
         listeners_.clear();
         index_.clear();
+        indexUsed_ = 0;
         live_.fill(0);
         removed_ = 0;
         return;

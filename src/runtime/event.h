@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -84,9 +83,15 @@ private:
     long find(EventType type, std::string_view key) const;  // index of the live listener, or -1
     void removeAt(size_t i);
     void compactIfIdle();
+    // The index: open addressing over one flat array, each slot the hash's top half and a position in
+    // listeners_ plus 2 (0 empty, 1 a removed entry), so a lookup reads a listener only on a likely match.
+    void indexInsert(size_t hash, size_t pos);
+    void indexErase(size_t hash, size_t pos);
+    void indexRebuild(size_t room);
 
     std::vector<Listener> listeners_;
-    std::unordered_multimap<size_t, size_t> index_;  // hash of (type, key) -> position in listeners_
+    std::vector<uint64_t> index_;  // slots; a power of two in size, at most half full
+    size_t indexUsed_ = 0;         // slots not empty (removed entries count until the next rebuild)
     std::array<uint32_t, kEventTypes> live_{};       // live listeners per type
     size_t removed_ = 0;                             // marked, not yet compacted away
     int dispatching_ = 0;                            // dispatches of this target under way

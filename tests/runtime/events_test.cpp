@@ -229,6 +229,30 @@ TEST(Listeners, SameKeyTwiceChangesNothingAndOffRemovesByKey) {
     EXPECT_FALSE(s.hasAny(rt::EventType::Activate));
 }
 
+// Many keys subscribed, removed and subscribed again, with the list compacted between: every key is
+// found while it is subscribed and only then, and a dispatch calls each live listener once, in order.
+TEST(Listeners, ManyKeysOnAndOffKeepTheirIndex) {
+    rtt::World w(kArt);
+    auto& s = w.stage();
+    std::vector<int> calls;
+    auto sub = [&](int k) {
+        s.on(rt::EventType::Activate, "k" + std::to_string(k), [&calls, k](const rt::Event&) { calls.push_back(k); });
+    };
+    std::vector<int> live;
+    for (int k = 0; k < 600; ++k) sub(k);
+    for (int k = 0; k < 600; ++k)
+        if (k % 3) s.off(rt::EventType::Activate, "k" + std::to_string(k));
+    for (int k = 0; k < 600; k += 2) sub(k);  // the kept ones change nothing, the others come back last
+    for (int k = 0; k < 600; k += 3) live.push_back(k);
+    for (int k = 0; k < 600; k += 2)
+        if (k % 3) live.push_back(k);
+    for (int k = 0; k < 600; ++k)
+        EXPECT_EQ(s.has(rt::EventType::Activate, "k" + std::to_string(k)), k % 3 == 0 || k % 2 == 0) << k;
+    rt::Event e{rt::EventType::Activate};
+    s.dispatch(e);
+    EXPECT_EQ(calls, live);
+}
+
 TEST(Listeners, LifecycleEventsReachTheApp) {
     rtt::World w(kArt);
     rtt::Trace t;
