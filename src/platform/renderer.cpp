@@ -222,31 +222,17 @@ StageRenderer::AtlasEntry* StageRenderer::atlasFor(const rt::SpriteBatch& batch)
 }
 
 void StageRenderer::evictIdle() {
-    auto idle = [&](uint64_t lastUsed) { return frame_ - lastUsed > kTextIdleFrames; };
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (idle(it->second.lastUsed)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (idle(it->second.lastUsed)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = images_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = atlases_.begin(); it != atlases_.end();) {
-        if (idle(it->second.lastUsed)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = atlases_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Textures not drawn for a while go, with their cache entries.
+    auto dropIdle = [&](auto& cache) {
+        std::erase_if(cache, [&](auto& entry) {
+            if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    dropIdle(texts_);
+    dropIdle(images_);
+    dropIdle(atlases_);
 }
 
 // ---- the SDL calls ----

@@ -161,29 +161,22 @@ SimdJsonDoc::Value SimdJsonDoc::Value::operator[](size_t index) const {
     return from(store(e));
 }
 
-SimdJsonDoc::Iterator SimdJsonDoc::Value::begin() const {
+SimdJsonDoc::Iterator SimdJsonDoc::Value::edge(bool atEnd) const {
     Iterator it;
     if (is_object()) {
         it.over_ = Iterator::Over::Object;
-        it.raw_ = store(objectOf(load<element>(raw_)).begin());
+        auto o = objectOf(load<element>(raw_));
+        it.raw_ = store(atEnd ? o.end() : o.begin());
     } else if (is_array()) {
         it.over_ = Iterator::Over::Array;
-        it.raw_ = store(arrayOf(load<element>(raw_)).begin());
+        auto a = arrayOf(load<element>(raw_));
+        it.raw_ = store(atEnd ? a.end() : a.begin());
     }
     return it;
 }
 
-SimdJsonDoc::Iterator SimdJsonDoc::Value::end() const {
-    Iterator it;
-    if (is_object()) {
-        it.over_ = Iterator::Over::Object;
-        it.raw_ = store(objectOf(load<element>(raw_)).end());
-    } else if (is_array()) {
-        it.over_ = Iterator::Over::Array;
-        it.raw_ = store(arrayOf(load<element>(raw_)).end());
-    }
-    return it;
-}
+SimdJsonDoc::Iterator SimdJsonDoc::Value::begin() const { return edge(false); }
+SimdJsonDoc::Iterator SimdJsonDoc::Value::end() const { return edge(true); }
 
 std::string SimdJsonDoc::Value::dump() const {
     switch (kind_) {

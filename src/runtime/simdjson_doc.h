@@ -96,6 +96,7 @@ public:
         friend class Iterator;
         enum class Kind : uint8_t { Null, Bool, Int, Unsigned, Float, String, Array, Object };
         static Value from(const Raw& element);
+        Iterator edge(bool atEnd) const;  // begin() or end() of an object or array
         std::string_view text() const;
         bool flag() const;
         double real() const;

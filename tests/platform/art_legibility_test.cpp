@@ -59,6 +59,16 @@ bool isControlName(const std::string& n) {
     return std::regex_match(n, re);
 }
 
+// Two rectangles share some area (touching edges do not count).
+bool meet(const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+// `inner` lies wholly in `outer`.
+bool holds(const rt::Rect& outer, const rt::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 struct Transform {
     float x = 0, y = 0, sx = 1, sy = 1;
     rt::Rect apply(const rt::Rect& r) const { return {x + r.x * sx, y + r.y * sy, r.w * sx, r.h * sy}; }
@@ -93,50 +103,47 @@ struct Walk {
         to.push_back(path + ": " + what);
     }
 
-    // Word wrap at the box's width, as the renderer's wrapped text does, with a margin of 2 pixels
-    // on each side so no text touches its frame; true when every word and every line fits.
-    bool fits(const std::string& text, int size, float w, float h) {
-        float room = w - 4;
-        int lines = 0;
+    // Word wrap at `width`, as the renderer's wrapped text does: the number of lines, the widest line,
+    // and whether a single word is wider than the width.
+    struct Wrapped {
+        int lines = 0, widest = 0;
+        bool wordTooWide = false;
+    };
+    Wrapped wrap(const std::string& text, int size, float width) {
+        Wrapped r;
+        auto wide = [&](const std::string& s) { return static_cast<float>(fonts.width(s, size)) > width; };
         std::stringstream paras(text);
         std::string para;
         while (std::getline(paras, para)) {
-            ++lines;
+            ++r.lines;
             std::stringstream words(para);
             std::string word, line;
             while (words >> word) {
-                if (static_cast<float>(fonts.width(word, size)) > room) return false;
+                r.wordTooWide = r.wordTooWide || wide(word);
                 std::string longer = line.empty() ? word : line + " " + word;
-                if (static_cast<float>(fonts.width(longer, size)) <= room) line = longer;
+                if (line.empty() || !wide(longer)) line = longer;
                 else {
-                    ++lines;
+                    r.widest = std::max(r.widest, fonts.width(line, size));
+                    ++r.lines;
                     line = word;
                 }
             }
+            r.widest = std::max(r.widest, fonts.width(line, size));
         }
-        return static_cast<float>(lines * fonts.lineHeight(size)) <= h;
+        return r;
+    }
+
+    // With a margin of 2 pixels on each side so no text touches its frame: true when every word and
+    // every line fits.
+    bool fits(const std::string& text, int size, float w, float h) {
+        Wrapped r = wrap(text, size, w - 4);
+        return !r.wordTooWide && static_cast<float>(r.lines * fonts.lineHeight(size)) <= h;
     }
 
     // Where a caption's text lies: wrapped at its rectangle's width and centred in it, as drawn.
     rt::Rect captionBox(const rt::Look& l) {
-        int lines = 0, widest = 0;
-        std::stringstream paras(l.caption);
-        std::string para;
-        while (std::getline(paras, para)) {
-            std::stringstream words(para);
-            std::string word, line;
-            ++lines;
-            while (words >> word) {
-                std::string longer = line.empty() ? word : line + " " + word;
-                if (!line.empty() && static_cast<float>(fonts.width(longer, l.captionSize)) > l.rect.w) {
-                    widest = std::max(widest, fonts.width(line, l.captionSize));
-                    ++lines;
-                    line = word;
-                } else line = longer;
-            }
-            widest = std::max(widest, fonts.width(line, l.captionSize));
-        }
-        float w = static_cast<float>(widest), h = static_cast<float>(lines * fonts.lineHeight(l.captionSize));
+        Wrapped r = wrap(l.caption, l.captionSize, l.rect.w);
+        float w = static_cast<float>(r.widest), h = static_cast<float>(r.lines * fonts.lineHeight(l.captionSize));
         return {l.rect.x + (l.rect.w - w) / 2, l.rect.y + (l.rect.h - h) / 2, w, h};
     }
 
@@ -153,13 +160,12 @@ struct Walk {
                 r = t.apply(c.look.rect);
                 // A faint tap area with no caption shows the text through it; only its outline can cross it.
                 bool faint = c.look.caption.empty() && (!c.look.fill || c.look.fill->a <= 0x40);
-                bool around = r.x <= text.x && r.y <= text.y && r.x + r.w >= text.x + text.w && r.y + r.h >= text.y + text.h;
-                if (faint && (!c.look.outline || around)) continue;
+                if (faint && (!c.look.outline || holds(r, text))) continue;
             }
             else if (c.kind == rt::ChildDef::Kind::Clip)
                 if (const rt::ClipDef* k = lib.find(c.className)) r = t.apply(bounds(*k, 1));
             if (r.empty()) continue;
-            if (text.x < r.x + r.w && r.x < text.x + text.w && text.y < r.y + r.h && r.y < text.y + text.h)
+            if (meet(text, r))
                 fault(hiddenTextFaults, at, "caption '" + l->caption + "' " + str(text) + " is covered by " +
                                                 (c.name.empty() ? "a child" : c.name) + " " + str(r));
         }
@@ -320,28 +326,22 @@ struct Walk {
         for (const Control& s : frames)
             for (const Control& c : controls) {
                 if (!together(s, c)) continue;
-                auto within = [&] {
-                    const rt::Rect &x = s.rect, &y = c.rect;
-                    return y.x >= x.x && y.y >= x.y && y.x + y.w <= x.x + x.w && y.y + y.h <= x.y + x.h;
-                };
                 // A close-up's controls lie on its frame.
                 if (inside(c, s.closeUp)) {
-                    if (!within()) fault(frameFaults, s.path + " " + str(s.rect), "does not hold " + c.path + " " + str(c.rect));
+                    if (!holds(s.rect, c.rect)) fault(frameFaults, s.path + " " + str(s.rect), "does not hold " + c.path + " " + str(c.rect));
                     continue;
                 }
                 // The room's own things lie wholly under its close-ups: none shows beside one.
                 if (s.closeUpRoom >= 0 && inside(c, s.closeUpRoom)) {
                     if (c.closeUp >= 0) continue;  // in another close-up, which is closed while this one is open
-                    if (!within()) fault(frameFaults, s.path + " " + str(s.rect), "leaves part of " + c.path + " " + str(c.rect) + " in view");
+                    if (!holds(s.rect, c.rect)) fault(frameFaults, s.path + " " + str(s.rect), "leaves part of " + c.path + " " + str(c.rect) + " in view");
                     continue;
                 }
                 if (s.closeUpRoom >= 0 && roomArrow(c)) continue;
                 // Another overlay is drawn over both; the panel covers the rooms below it.
                 if (c.overlay >= 0 && c.overlay != s.overlay) continue;
                 if (s.overlay >= 0 && inRoom(c)) continue;
-                rt::Rect x = s.rect, y = c.rect;
-                bool meet = x.x < y.x + y.w && y.x < x.x + x.w && x.y < y.y + y.h && y.y < x.y + x.h;
-                if (meet) fault(frameFaults, s.path + " " + str(x), "is covered by " + c.path + " " + str(y));
+                if (meet(s.rect, c.rect)) fault(frameFaults, s.path + " " + str(s.rect), "is covered by " + c.path + " " + str(c.rect));
             }
     }
 
@@ -351,9 +351,7 @@ struct Walk {
                 const Control& a = controls[i];
                 const Control& b = controls[j];
                 if (covered(a, b) || !together(a, b) || nested(a, b) || barIcons(a, b)) continue;
-                rt::Rect x = a.rect, y = b.rect;
-                bool meet = x.x < y.x + y.w && y.x < x.x + x.w && x.y < y.y + y.h && y.y < x.y + x.h;
-                if (meet) fault(overlapFaults, a.path + " " + str(x), "overlaps " + b.path + " " + str(y));
+                if (meet(a.rect, b.rect)) fault(overlapFaults, a.path + " " + str(a.rect), "overlaps " + b.path + " " + str(b.rect));
             }
     }
 };

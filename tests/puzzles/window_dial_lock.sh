@@ -14,7 +14,7 @@ cat > "$work/save/9qe.json" <<'JSON'
 JSON
 . "$(dirname "$0")/../window/in_window.sh"
 in_window "$(cat <<'STEPS'
-  click 1158 61 0.5    # the interstitial ad over the title: its close button (724, 38)
+  close_ad
   click 640 512 1      # Continue (400, 320): the lounge, the cabinet close-up open
   click 704 541        # the lock (440, 338): zoomed in
   click 602 416        # dial 1 (376, 260): to 2

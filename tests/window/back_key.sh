@@ -7,9 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/in_window.sh"
 in_window "$(cat <<'STEPS'
-  click 1158 61 0.5    # the interstitial ad over the title: its close button (724, 38)
-  click 640 392 0.5    # play_btn (400, 245)
-  click 640 592 2.5    # next_btns (400, 370), then a little play
+  start_play 2.5       # then a little play
   xdotool key --window "$wid" Escape; sleep 0.5
   [ -f "$work/save/9qe.json" ] || { echo "Escape wrote no save"; exit 1; }
   cp "$work/save/9qe.json" "$work/at-escape.json"

@@ -8,9 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/in_window.sh"
 in_window "$(cat <<'STEPS'
-  click 1158 61 0.5    # the interstitial ad over the title: its close button (724, 38)
-  click 640 392 0.5    # play_btn (400, 245)
-  click 640 592 0.5    # next_btns (400, 370)
+  start_play
 STEPS
 )"
 grep -q '"gametimeStart": true' "$work/state.json" || { echo "the clicks did not start play"; head -5 "$work/state.json"; exit 1; }
