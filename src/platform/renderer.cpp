@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/sprite_blend.h"
 #include "runtime/log.h"
 
 namespace platform {
@@ -29,34 +30,6 @@ int pow2AtLeast(int n) {
     int p = 1;
     while (p < n) p <<= 1;
     return p;
-}
-
-// Straight-alpha pixels blended over a row of the target with the arithmetic of SDL's software
-// renderer, so a batch blended here and one drawn by SDL give the same bytes. At full opacity SDL
-// takes its per-pixel-alpha blit (shifts by 8; opaque pixels copied, clear ones left alone).
-void blendRowOpaque(uint32_t* d, const uint32_t* s, int n) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i], a = p >> 24, na = 255 - a;
-        const uint32_t r = (((p >> 16) & 255) * a >> 8) + (((q >> 16) & 255) * na >> 8);
-        const uint32_t g = (((p >> 8) & 255) * a >> 8) + (((q >> 8) & 255) * na >> 8);
-        const uint32_t b = ((p & 255) * a >> 8) + ((q & 255) * na >> 8);
-        const uint32_t al = (a * 255 >> 8) + ((q >> 24) * na >> 8);
-        const uint32_t out = al << 24 | r << 16 | g << 8 | b;
-        d[i] = a == 255 ? p : a == 0 ? q : out;
-    }
-}
-
-// The same with the sprite's opacity `m` (below 255) multiplied in: SDL's generic blend, every
-// product divided by 255 and truncated. A clear pixel leaves the target as it was.
-void blendRowFaded(uint32_t* d, const uint32_t* s, int n, uint32_t m) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i], a = (p >> 24) * m / 255, na = 255 - a;
-        const uint32_t r = ((p >> 16) & 255) * a / 255 + na * ((q >> 16) & 255) / 255;
-        const uint32_t g = ((p >> 8) & 255) * a / 255 + na * ((q >> 8) & 255) / 255;
-        const uint32_t b = (p & 255) * a / 255 + na * (q & 255) / 255;
-        const uint32_t al = a + na * (q >> 24) / 255;
-        d[i] = al << 24 | r << 16 | g << 8 | b;
-    }
 }
 
 }  // namespace
