@@ -1,5 +1,6 @@
-// Start-up to the first drawn frame, in a fresh process each time: the game (art read and checked,
-// runtime, shell, services, the first frame run and drawn by the software renderer at 800 x 480) beside
+// Start-up to the first drawn frame, in a fresh process each time: the game (the first frame's art read
+// and checked, runtime, shell, services, the first frame run and drawn by the software renderer at
+// 800 x 480; the rest of the art is read after it, as the program does) beside
 // a bare SDL program that opens the same renderer and draws the same first picture (the splash: its
 // fills and its caption, rendered with the same font).
 #include <SDL.h>

@@ -3,7 +3,15 @@
 #include "services/settings.h"
 #include "state/my_var.h"
 
-Game::Game(GameOptions options) : options_(std::move(options)) { library_.loadDirectory(options_.artDir); }
+namespace {
+
+// The art of the shell, its screens and the services' panels: what the first frame is built from. The
+// rooms, items and pages are read after it.
+const std::vector<std::string> kFirstArt = {"adbreak.json", "screens.json", "services.json", "shell.json"};
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) { library_.startLoading(options_.artDir, kFirstArt); }
 
 Game::~Game() { shutdown(); }
 

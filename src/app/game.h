@@ -28,9 +28,15 @@ public:
     // How often the operating system's network interfaces are polled for a change.
     static constexpr double kNetworkPollMs = 1000;
 
-    // Loads and checks the art; throws rt::ArtError with the file, clip and fault.
+    // Reads and checks the art the first frame is built from; throws rt::ArtError with the file, clip
+    // and fault.
     explicit Game(GameOptions options);
     ~Game();
+
+    // Reads the rest of the art and checks the whole of it; throws rt::ArtError as the constructor
+    // does. The program calls it once its first frame is shown; anything that needs a class not read
+    // yet reads the rest first.
+    void finishLoading() const { library_.finishLoading(); }
 
     // Starts the program state: services, shell, main timeline frame 1.
     void launch();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -173,17 +174,26 @@ int main(int argc, char** argv) {
     opts.fill = fill;
     opts.openUrls = windowed;
 
+    // Starts the game from the art of its first frame. In the window the rest of the art is read and
+    // checked once that frame shows; broken art then ends the program as it would before.
     std::unique_ptr<Game> game;
-    try {
-        game = std::make_unique<Game>(opts);
-        game->launch();
-    } catch (const rt::ArtError& e) {
-        std::cerr << "escape: broken art: " << e.what() << "\n";
+    auto starting = [](const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const rt::ArtError& e) {
+            std::cerr << "escape: broken art: " << e.what() << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "escape: " << e.what() << "\n";
+        }
+        return false;
+    };
+    if (!starting([&] {
+            game = std::make_unique<Game>(opts);
+            game->launch();
+            if (!windowed) game->finishLoading();
+        }))
         return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "escape: " << e.what() << "\n";
-        return 2;
-    }
 
     int rc = 0;
     if (!script.empty()) {
@@ -205,6 +215,8 @@ int main(int argc, char** argv) {
             std::cerr << "escape: cannot open a window: " << err << "\n";
             return 2;
         }
+        win.drawFrame();
+        if (!starting([&] { game->finishLoading(); })) return 2;
         game->device().onExit = [&win] { win.requestQuit(); };
         // The debug key takes every network interface down, and its next press gives the system's back.
         win.onDebugNetworkToggle = [&] {

@@ -51,6 +51,8 @@ class DesktopWindow {
 
     // Opens the window and its renderer; false with a message when that fails.
     bool open(std::string& error);
+    // Draws the stage and shows it at once, as run() does for each changed frame.
+    void drawFrame();
     // Runs until the window is closed or requestQuit(); returns the exit code.
     int run();
     // Ends run() as closing the window would (the game is told it goes to the background first).
@@ -66,7 +68,6 @@ class DesktopWindow {
     void handle(const SDL_Event& e);
     rt::Point toStage(int wx, int wy) const;
     void updateCursor();
-    void drawFrame();
     void setActive(bool active);
 
     rt::Runtime& rt_;

@@ -398,21 +398,14 @@ void readFile(const Ctx& c, const J& j, Add&& add) {
     for (const auto& clip : j["clips"]) add(readClip(c, clip, i++));
 }
 
-}  // namespace
-
-void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
+// One file's clips in the file's order, read with simdjson first; a file it declines, or one with a
+// fault, is read again with nlohmann, whose reading gives the message (the first fault in its order).
+// `add` takes each clip; with nlohmann it is called as the file is read, so a clip that `add` refuses
+// is reported before a later fault of the same file.
+template <class Add>
+void readClips(SimdJsonDoc& doc, const std::string& text, const std::string& fileName, Add&& add) {
     Ctx c{fileName, ""};
-    auto add = [&](ClipDef&& d) {
-        auto existing = defs_.find(d.className);
-        if (existing != defs_.end())
-            Ctx{fileName, d.className}.fail("already defined in " + existing->second.file);
-        std::string name = d.className;
-        defs_.emplace(std::move(name), std::move(d));
-    };
-    // simdjson first. A file it declines, or one with a fault, is read again with nlohmann, whose
-    // reading gives the message (the first fault in its order) and keeps what it kept.
     {
-        SimdJsonDoc doc;
         std::vector<ClipDef> read;
         bool ok = doc.parse(text);
         if (ok) {
@@ -432,33 +425,107 @@ void ClipLibrary::loadText(const std::string& text, const std::string& fileName)
     readFile(c, static_cast<const json&>(j), add);
 }
 
-void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
+std::vector<std::filesystem::path> artFiles(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": no such art folder");
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in) throw ArtError(f.string() + ": cannot be read");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        loadText(ss.str(), f.string());
-    }
+    return files;
+}
+
+std::string readWhole(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    if (!in) throw ArtError(f.string() + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+ClipLibrary::ClipLibrary() = default;
+ClipLibrary::~ClipLibrary() = default;
+
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName) { add(text, fileName); }
+
+void ClipLibrary::add(const std::string& text, const std::string& fileName) const {
+    SimdJsonDoc doc;
+    readClips(doc, text, fileName, [&](ClipDef&& d) {
+        auto existing = defs_.find(d.className);
+        if (existing != defs_.end())
+            Ctx{fileName, d.className}.fail("already defined in " + existing->second.file);
+        std::string name = d.className;
+        defs_.emplace(std::move(name), std::move(d));
+    });
+}
+
+void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
+    finishLoading();
+    readFolder(dir);
+}
+
+void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
+    for (const auto& f : artFiles(dir)) add(readWhole(f), f.string());
     validate();
 }
 
-void ClipLibrary::validate() const {
+void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {
+    finishLoading();
+    auto rest = std::make_unique<Rest>();
+    rest->dir = dir;
+    try {
+        for (auto& f : artFiles(dir)) {
+            if (std::find(first.begin(), first.end(), f.filename().string()) == first.end())
+                rest->files.push_back(std::move(f));
+            else
+                add(readWhole(f), f.string());
+        }
+        // Checked before any class is used, as far as they can be without the rest.
+        check(false);
+    } catch (const ArtError&) {
+        reload(dir);
+        return;
+    }
+    rest_ = std::move(rest);
+}
+
+void ClipLibrary::finishLoading() const {
+    if (!rest_) return;
+    const std::unique_ptr<Rest> rest = std::move(rest_);
+    try {
+        for (const auto& f : rest->files) add(readWhole(f), f.string());
+        validate();
+    } catch (const ArtError&) {
+        // A class given twice, for one, is reported as the reading in name order reports it.
+        reload(rest->dir);
+    }
+}
+
+void ClipLibrary::reload(const std::filesystem::path& dir) const {
+    rest_.reset();
+    defs_.clear();
+    readFolder(dir);
+}
+
+void ClipLibrary::validate() const { check(true); }
+
+// `whole`: the library is complete. Otherwise a class not read yet is taken as one object with no
+// children: what is read is checked as far as it can be, and building a class not read yet waits for
+// the rest and the whole check first.
+void ClipLibrary::check(bool whole) const {
+    auto known = [&](const std::string& cls) { return defs_.count(cls) != 0; };
     for (const auto& [name, def] : defs_)
         for (const auto& ch : def.children)
-            if (ch.kind == ChildDef::Kind::Clip && !defs_.count(ch.className))
+            if (whole && ch.kind == ChildDef::Kind::Clip && !known(ch.className))
                 Ctx{def.file, name}.fail("child '" + (ch.name.empty() ? std::string("(unnamed)") : ch.name) +
                                          "' has unknown class '" + ch.className + "'");
     // A per-instance class must replace a clip child that the class really has.
     for (const auto& [name, def] : defs_)
         for (const auto& ch : def.children)
             for (const auto& [kid, cls] : ch.with) {
+                if (!whole && !known(ch.className)) continue;
                 const ClipDef& of = defs_.at(ch.className);
                 const std::string& wanted = kid;  // a structured binding cannot be captured before C++20 in clang 14
                 bool found = std::any_of(of.children.begin(), of.children.end(), [&](const ChildDef& k) {
@@ -467,7 +534,7 @@ void ClipLibrary::validate() const {
                 std::string who = "child '" + (ch.name.empty() ? std::string("(unnamed)") : ch.name) + "'";
                 if (!found)
                     Ctx{def.file, name}.fail(who + ": class '" + ch.className + "' has no clip child '" + kid + "'");
-                if (!defs_.count(cls))
+                if (whole && !known(cls))
                     Ctx{def.file, name}.fail(who + ": 'with' names unknown class '" + cls + "'");
             }
     // A class that contains itself, directly or through others, would be built without end; one that
@@ -499,6 +566,10 @@ void ClipLibrary::validate() const {
             const std::string* kidClass = &ch.className;
             if (key.second)
                 if (auto swap = key.second->find(ch.name); swap != key.second->end()) kidClass = &swap->second;
+            if (!whole && !known(*kidClass)) {
+                t.objects += 1;
+                continue;
+            }
             if (onPath.count(*kidClass)) Ctx{def.file, cls}.fail("contains itself through child class '" + *kidClass + "'");
             Tree kid = measure(*kidClass, &ch.with, level + 1);
             t.objects = std::min<uint64_t>(t.objects + kid.objects, kMaxObjects + 1);  // no overflow
@@ -517,6 +588,10 @@ void ClipLibrary::validate() const {
 
 const ClipDef* ClipLibrary::find(const std::string& className) const {
     auto it = defs_.find(className);
+    if (it == defs_.end() && rest_) {
+        finishLoading();
+        it = defs_.find(className);
+    }
     return it == defs_.end() ? nullptr : &it->second;
 }
 

@@ -2,8 +2,10 @@
 // The clip library: the art as data, read from JSON files and checked before the game starts.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/clip_def.h"
 
@@ -17,18 +19,48 @@ public:
 
 class ClipLibrary {
 public:
+    ClipLibrary();
+    ~ClipLibrary();
+    ClipLibrary(const ClipLibrary&) = delete;
+    ClipLibrary& operator=(const ClipLibrary&) = delete;
+
     // Reads every *.json file of `dir` (sorted by name), then checks the whole library.
     void loadDirectory(const std::filesystem::path& dir);
+    // The library loadDirectory reads, in two steps: the files of `dir` named in `first` are read and
+    // checked now, as far as they can be alone; finishLoading() reads the others and checks the whole
+    // library. Asking for a class not read yet, or for the whole library, finishes first. `first`
+    // only decides what is read first. Any fault makes the folder be read again as loadDirectory
+    // reads it, so the ArtError thrown is the one loadDirectory throws.
+    void startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first);
+    void finishLoading() const;
+    bool loading() const { return rest_ != nullptr; }
     // Reads one file's text; `fileName` is used in messages.
     void loadText(const std::string& text, const std::string& fileName);
     // Checks what only the whole library can tell: every child class exists, no class contains itself.
     void validate() const;
 
     const ClipDef* find(const std::string& className) const;
-    const std::map<std::string, ClipDef>& all() const { return defs_; }
+    const std::map<std::string, ClipDef>& all() const {
+        finishLoading();
+        return defs_;
+    }
 
 private:
-    std::map<std::string, ClipDef> defs_;
+    // The files startLoading left for finishLoading.
+    struct Rest {
+        std::filesystem::path dir;
+        std::vector<std::filesystem::path> files;
+    };
+    void add(const std::string& text, const std::string& fileName) const;
+    void readFolder(const std::filesystem::path& dir) const;
+    void check(bool whole) const;
+    // Reads the folder again from scratch, in name order.
+    void reload(const std::filesystem::path& dir) const;
+
+    // Reading the rest completes the library; to its readers it was there all along, so the lookups
+    // that finish it are const.
+    mutable std::map<std::string, ClipDef> defs_;
+    mutable std::unique_ptr<Rest> rest_;
 };
 
 // Parses "#rrggbb" or "#rrggbbaa"; false when malformed.

@@ -262,10 +262,19 @@ TEST_F(GameTest, ProgramExitCodes) {
         auto script = write(saveDir / "script.txt", text);
         EXPECT_EQ(runProgram("--headless --script " + script + save).rc, rc) << text;
     }
-    // A broken art folder stops the program with a message, not a crash.
+    // A broken art folder stops the program with a message, not a crash: whether the fault is in the
+    // first frame's art or in the rest.
     auto art = saveDir / "art";
     write(art / "broken.json", "{\"clips\": [{\"class\": \"Ads\", \"frames\": 0}]}");
     EXPECT_EQ(runProgram("--headless --art " + art.string() + save).rc, 2);
+    auto real = saveDir / "real-art";
+    std::filesystem::copy(std::filesystem::path(ESCAPE_ASSET_DIR) / "art", real);
+    write(real / "items.json", "{\"clips\": [");
+    for (const char* mode : {"--headless", "--headless --script /dev/null"}) {
+        ProgramRun r = runProgram(std::string(mode) + " --art " + real.string() + save);
+        EXPECT_EQ(r.rc, 2) << mode << ": " << r.out;
+        EXPECT_NE(r.out.find("escape: broken art: " + (real / "items.json").string()), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // The clip library: what a good art file gives, and a clear rt::ArtError (file, clip, fault) for a broken one.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "runtime_fixture.h"
@@ -276,3 +280,101 @@ TEST(ClipLibrary, MissingFolderIsAnArtError) {
 }
 
 }  // namespace
+
+// ---- read in two steps: the first frame's files, then the rest ----
+
+namespace twosteps {
+
+// A folder of art files, removed at the end.
+struct Folder {
+    std::filesystem::path dir;
+    explicit Folder(const std::vector<std::pair<std::string, std::string>>& files)
+        : dir(std::filesystem::temp_directory_path() / ("escape-art-" + std::to_string(::getpid()) + "-" +
+                                                         std::to_string(reinterpret_cast<uintptr_t>(this)))) {
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, text] : files) std::ofstream(dir / name) << text;
+    }
+    ~Folder() { std::filesystem::remove_all(dir); }
+};
+
+// What loadDirectory throws for the folder, or "" when it reads.
+std::string inOneStep(const std::filesystem::path& dir) {
+    try {
+        rt::ClipLibrary lib;
+        lib.loadDirectory(dir);
+        return "";
+    } catch (const rt::ArtError& e) {
+        return e.what();
+    }
+}
+
+}  // namespace twosteps
+
+TEST(ClipLibrary, TwoStepsReadTheLibraryOneStepReads) {
+    const std::filesystem::path art = std::filesystem::path(ESCAPE_TEST_DIR) / ".." / "assets" / "art";
+    rt::ClipLibrary whole, steps;
+    whole.loadDirectory(art);
+    steps.startLoading(art, {"shell.json", "screens.json"});
+    // The first files' classes are there before the rest is read.
+    EXPECT_TRUE(steps.loading());
+    ASSERT_NE(steps.find("Ads"), nullptr);
+    EXPECT_TRUE(steps.loading());
+    // A class of the rest reads the rest.
+    ASSERT_NE(steps.find("InventoryBar"), nullptr);
+    EXPECT_FALSE(steps.loading());
+    ASSERT_EQ(steps.all().size(), whole.all().size());
+    for (const auto& [name, def] : whole.all()) {
+        const rt::ClipDef* d = steps.find(name);
+        ASSERT_NE(d, nullptr) << name;
+        EXPECT_EQ(d->file, def.file);
+        EXPECT_EQ(d->children.size(), def.children.size()) << name;
+    }
+}
+
+// A fault gives the message the one-step read gives, whichever step finds it; a fault in the first
+// files is found before any of their classes can be used.
+TEST(ClipLibrary, TwoStepsReportTheFaultOneStepReports) {
+    const std::string good = R"J({"clips":[{"class":"Root","frames":2,"children":[{"name":"later","class":"Later","frames":2}]}]})J";
+    const std::string later = R"J({"clips":[{"class":"Later"}]})J";
+    struct Case {
+        const char* fault;
+        std::vector<std::pair<std::string, std::string>> files;  // first.json is read first
+        bool atStart;                                             // startLoading itself throws
+    };
+    const Case cases[] = {
+        {"a broken file among the rest", {{"first.json", good}, {"rest.json", later}, {"arest.json", "{\"clips\": [}"}}, false},
+        {"a class given twice, first in a later-read file",
+         {{"first.json", good}, {"rest.json", later}, {"a.json", R"J({"clips":[{"class":"Root"}]})J"}}, false},
+        {"a child of a first class that no file has", {{"first.json", good}}, false},
+        {"a first class that contains itself",
+         {{"first.json", R"J({"clips":[{"class":"Root","children":[{"class":"Loop"}]},{"class":"Loop","frames":3,"children":[{"class":"Root","frames":3}]}]})J"},
+          {"rest.json", later}},
+         true},
+        {"a first class that nests through a class of the rest into itself",
+         {{"first.json", R"J({"clips":[{"class":"Root","children":[{"class":"Later"}]}]})J"},
+          {"rest.json", R"J({"clips":[{"class":"Later","children":[{"class":"Root"}]}]})J"}},
+         false},
+        {"a broken first file", {{"first.json", "{"}, {"rest.json", later}}, true},
+    };
+    for (const Case& k : cases) {
+        twosteps::Folder f(k.files);
+        const std::string expected = twosteps::inOneStep(f.dir);
+        ASSERT_FALSE(expected.empty()) << k.fault;
+        rt::ClipLibrary lib;
+        std::string got;
+        bool atStart = false;
+        try {
+            try {
+                lib.startLoading(f.dir, {"first.json"});
+            } catch (const rt::ArtError&) {
+                atStart = true;
+                throw;
+            }
+            lib.finishLoading();
+        } catch (const rt::ArtError& e) {
+            got = e.what();
+        }
+        EXPECT_EQ(got, expected) << k.fault;
+        EXPECT_EQ(atStart, k.atStart) << k.fault;
+    }
+}
