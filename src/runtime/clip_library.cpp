@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 namespace rt {
@@ -436,11 +435,13 @@ std::vector<std::filesystem::path> artFiles(const std::filesystem::path& dir) {
 }
 
 std::string readWhole(const std::filesystem::path& f) {
-    std::ifstream in(f, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(f.c_str(), "rb"), &std::fclose);
     if (!in) throw ArtError(f.string() + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text;
+    char buf[16384];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in.get())) > 0;) text.append(buf, n);
+    if (std::ferror(in.get())) throw ArtError(f.string() + ": cannot be read");
+    return text;
 }
 
 }  // namespace
@@ -448,10 +449,12 @@ std::string readWhole(const std::filesystem::path& f) {
 ClipLibrary::ClipLibrary() = default;
 ClipLibrary::~ClipLibrary() = default;
 
-void ClipLibrary::loadText(const std::string& text, const std::string& fileName) { add(text, fileName); }
-
-void ClipLibrary::add(const std::string& text, const std::string& fileName) const {
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
     SimdJsonDoc doc;
+    add(doc, text, fileName);
+}
+
+void ClipLibrary::add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const {
     readClips(doc, text, fileName, [&](ClipDef&& d) {
         auto existing = defs_.find(d.className);
         if (existing != defs_.end())
@@ -467,7 +470,8 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
 }
 
 void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
-    for (const auto& f : artFiles(dir)) add(readWhole(f), f.string());
+    SimdJsonDoc doc;  // one parser for every file, so its buffers are made once
+    for (const auto& f : artFiles(dir)) add(doc, readWhole(f), f.string());
     validate();
 }
 
@@ -475,12 +479,13 @@ void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vect
     finishLoading();
     auto rest = std::make_unique<Rest>();
     rest->dir = dir;
+    SimdJsonDoc doc;
     try {
         for (auto& f : artFiles(dir)) {
             if (std::find(first.begin(), first.end(), f.filename().string()) == first.end())
                 rest->files.push_back(std::move(f));
             else
-                add(readWhole(f), f.string());
+                add(doc, readWhole(f), f.string());
         }
         // Checked before any class is used, as far as they can be without the rest.
         check(false);
@@ -494,8 +499,9 @@ void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vect
 void ClipLibrary::finishLoading() const {
     if (!rest_) return;
     const std::unique_ptr<Rest> rest = std::move(rest_);
+    SimdJsonDoc doc;
     try {
-        for (const auto& f : rest->files) add(readWhole(f), f.string());
+        for (const auto& f : rest->files) add(doc, readWhole(f), f.string());
         validate();
     } catch (const ArtError&) {
         // A class given twice, for one, is reported as the reading in name order reports it.

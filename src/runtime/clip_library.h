@@ -11,6 +11,8 @@
 
 namespace rt {
 
+class SimdJsonDoc;
+
 // A fault in an art file; the message names the file, the clip and the fault.
 class ArtError : public std::runtime_error {
 public:
@@ -51,7 +53,7 @@ private:
         std::filesystem::path dir;
         std::vector<std::filesystem::path> files;
     };
-    void add(const std::string& text, const std::string& fileName) const;
+    void add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const;
     void readFolder(const std::filesystem::path& dir) const;
     void check(bool whole) const;
     // Reads the folder again from scratch, in name order.
