@@ -430,28 +430,35 @@ bool ownHit(DisplayObject& o, const Transform& t, Point p) {
     return o.look && t.apply(o.look->rect).contains(p);
 }
 
-// The target inside `o`'s subtree (`parent` is the stage transform of its parent), or null when the
-// point passes through it.
-DisplayObject* findTarget(DisplayObject& o, const Transform& parent, Point p) {
-    if (!o.visible) return nullptr;
-    const Transform t = parent.then(o.x, o.y, o.scaleX, o.scaleY);
-    if (o.mask && !t.apply(*o.mask).contains(p)) return nullptr;
-    if (!o.mouseChildren) return (o.mouseEnabled && shapeHit(o, t, p)) ? &o : nullptr;
-    const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (DisplayObject* hit = findTarget(**it, t, p)) return hit;
-    if (o.mouseEnabled && ownHit(o, t, p)) return &o;
-    return nullptr;
-}
-
 }  // namespace
 
+// The children of each object are tried from the top one down, each subtree wholly before the next,
+// and an object whose children all let the point pass takes it itself if it is hit. The levels on the
+// way down are kept in a list rather than on the call stack: a deep tree then costs a few words per
+// level, not a call frame.
 DisplayObject* Runtime::hitTest(Point p) {
-    const Transform t = stage_->stageTransform();
-    const auto& kids = stage_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (DisplayObject* hit = findTarget(**it, t, p)) return hit;
-    return stage_.get();
+    hitLevels_.clear();
+    hitLevels_.push_back({stage_.get(), stage_->stageTransform(), stage_->children().size()});
+    while (true) {
+        HitLevel& level = hitLevels_.back();
+        if (level.untried == 0) {
+            DisplayObject* o = level.object;
+            const Transform t = level.transform;
+            hitLevels_.pop_back();
+            if (hitLevels_.empty()) return o;  // the stage, when nothing else takes the press
+            if (o->mouseEnabled && ownHit(*o, t, p)) return o;
+            continue;
+        }
+        DisplayObject& c = *level.object->children()[--level.untried];
+        if (!c.visible) continue;
+        const Transform t = level.transform.then(c.x, c.y, c.scaleX, c.scaleY);
+        if (c.mask && !t.apply(*c.mask).contains(p)) continue;
+        if (!c.mouseChildren) {
+            if (c.mouseEnabled && shapeHit(c, t, p)) return &c;
+            continue;
+        }
+        hitLevels_.push_back({&c, t, c.children().size()});
+    }
 }
 
 bool Runtime::handCursorAt(Point p) {

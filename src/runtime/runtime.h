@@ -131,6 +131,15 @@ public:
     void leaveGoto();
 
 private:
+    // One level of a hit test on its way down: the object, its stage transform, and how many of its
+    // children are still to try (from the top one down).
+    struct HitLevel {
+        DisplayObject* object;
+        Transform transform;
+        size_t untried;
+    };
+    std::vector<HitLevel> hitLevels_;  // kept between hit tests, so a test allocates nothing once grown
+
     struct Timer {
         int64_t due;
         int64_t period;  // 0 for a one-shot
