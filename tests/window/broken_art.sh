@@ -11,7 +11,7 @@ for broken in items.json shell.json; do
   rm -rf "$work/art" && cp -r "$art_dir" "$work/art"
   printf '{"clips": [' > "$work/art/$broken"
   rc=0
-  timeout 60 xvfb-run -a -s '-screen 0 1280x768x24' "$escape" --art "$work/art" --save-dir "$work/save" \
+  timeout 60 xvfb-run -a -n "${XVFB_FROM:-99}" -s '-screen 0 1280x768x24' "$escape" --art "$work/art" --save-dir "$work/save" \
     2> "$work/log.txt" || rc=$?
   [ "$rc" = 2 ] || { echo "$broken: exit code $rc, not 2"; cat "$work/log.txt"; exit 1; }
   grep -q "escape: broken art: $work/art/$broken" "$work/log.txt" ||

@@ -1,12 +1,13 @@
 # Sourced by the real-window tests. in_window STEPS runs the game in a window under Xvfb (1280 x 768,
-# so the window scale is 1.6, and no window manager), with its save in $work/save and its state
+# so the window scale is 1.6, and no window manager; on the first free display from $XVFB_FROM,
+# which each test sets apart from the others'), with its save in $work/save and its state
 # dumped at exit to $work/state.json. After the splash, STEPS run in a shell where $wid is the
 # window, $pid the game, `click X Y [PAUSE]` clicks a window point, `close_ad` closes the interstitial
 # over the title and `start_play [PAUSE]` also presses Play and Start; then the game is told to quit
 # (SDL turns SIGTERM into a quit: the game deactivates, then ends and dumps its state).
 in_window() {
   export work escape steps="$1"
-  xvfb-run -a -s '-screen 0 1280x768x24' bash -c '
+  xvfb-run -a -n "${XVFB_FROM:-99}" -s '-screen 0 1280x768x24' bash -c '
     set -euo pipefail
     "$escape" --save-dir "$work/save" --dump-state > "$work/state.json" 2> "$work/log.txt" &
     pid=$!
