@@ -42,7 +42,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::addScript(const std::string& className, int frame, FrameScript script) {
-    scripts_[className][frame].push_back(std::move(script));
+    scriptStore_.push_back(std::move(script));
+    scripts_[className][frame].push_back(&scriptStore_.back());
 }
 
 void Runtime::runScripts(Clip& clip, int frame) {
@@ -50,8 +51,9 @@ void Runtime::runScripts(Clip& clip, int frame) {
     if (cls == scripts_.end()) return;
     auto fr = cls->second.find(frame);
     if (fr == cls->second.end()) return;
-    // The scripts there now; one a script adds waits for the next visit.
-    std::deque<FrameScript>& scripts = fr->second;
+    // The scripts there now; one a script adds waits for the next visit. The list may grow meanwhile,
+    // so it is indexed afresh each time.
+    const std::vector<const FrameScript*>& scripts = fr->second;
     const size_t n = scripts.size();
     // Once a script has moved the clip to another frame (a nested goto, carried out at once), the rest
     // of this frame's scripts do not run: the clip has left the frame, even if it has come back to it
@@ -59,7 +61,7 @@ void Runtime::runScripts(Clip& clip, int frame) {
     const uint64_t entry = clip.frameChanges();
     for (size_t i = 0; i < n; ++i) {
         if (!clip.alive() || clip.frameChanges() != entry) return;
-        scripts[i](clip);
+        (*scripts[i])(clip);
     }
 }
 

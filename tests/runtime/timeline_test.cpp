@@ -483,3 +483,29 @@ TEST(EnterFrame, DeclaredDepthHoldsWhenAScriptPutAChildUnderneath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame script that adds scripts to its own frame, many at once: it runs on to its end, and what it
+// added runs from the clip's next visit, once each, in the order added.
+TEST(Timeline, ScriptsAddedByAScriptToItsFrameRunFromTheNextVisit) {
+    rtt::World w(kArt);
+    std::vector<int> ran;
+    bool added = false;
+    w.rt->addScript("Reel", 2, [&](rt::Clip& c) {
+        if (added) return;
+        added = true;
+        for (int i = 0; i < 200; ++i) w.rt->addScript("Reel", 2, [&ran, i](rt::Clip&) { ran.push_back(i); });
+        c.stop();  // the script's captures are used after the list of the frame's scripts has grown
+        ran.push_back(-1);
+    });
+    auto reel = w.place("Reel")->asClip();
+    reel->gotoAndStop(2);
+    EXPECT_EQ(ran, std::vector<int>{-1});
+    reel->gotoAndStop(1);
+    reel->gotoAndStop(2);
+    ASSERT_EQ(ran.size(), 201u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(ran[static_cast<size_t>(i) + 1], i);
+}
+
+}  // namespace
