@@ -297,8 +297,7 @@ SimDevice::SimDevice(CallLog& log, bool phone, bool openUrlsForReal, std::functi
     : log_(log),
       phone_(phone),
       openForReal_(openUrlsForReal),
-      system_(system ? std::move(system) : systemNetworkInterfaces),
-      watcher_(system_()) {}
+      system_(system ? std::move(system) : systemNetworkInterfaces) {}
 
 std::string SimDevice::architecture() const {
     if (phone_) return "ARM";
@@ -325,17 +324,28 @@ void SimDevice::openUrl(const std::string& url) {
     if (!opener_.open(url, err)) rt::log(rt::LogLevel::Warn, "could not open " + url + ": " + err);
 }
 
-SimDevice::InterfaceList SimDevice::networkInterfaces() const { return override_ ? *override_ : system_(); }
+SimDevice::InterfaceList SimDevice::networkInterfaces() const {
+    if (override_) return *override_;
+    InterfaceList now = system_();
+    if (!watcher_) watcher_.emplace(now);
+    return now;
+}
 
 void SimDevice::setNetworkOverride(std::optional<InterfaceList> list) {
     override_ = std::move(list);
     // From now on a poll compares with the system's list as it stands.
-    if (!override_) watcher_.changed(system_());
+    if (override_) return;
+    if (watcher_) watcher_->changed(system_());
+    else watcher_.emplace(system_());
 }
 
 bool SimDevice::pollNetwork() {
     if (override_) return false;
-    return watcher_.changed(system_());
+    if (!watcher_) {
+        watcher_.emplace(system_());
+        return false;
+    }
+    return watcher_->changed(system_());
 }
 
 }  // namespace platform

@@ -252,7 +252,9 @@ private:
     bool phone_;
     bool openForReal_;
     std::function<InterfaceList()> system_;
-    NetworkWatcher watcher_;
+    // What a poll compares with: the system's list as first read (by a poll or by the game asking),
+    // then as last polled.
+    mutable std::optional<NetworkWatcher> watcher_;
     std::optional<InterfaceList> override_;
     bool exit_ = false;
     std::vector<std::string> urls_;

@@ -64,6 +64,24 @@ TEST_F(GameTest, OnlyLoopbackLeftCountsAsOfflineAndIsFoundByThePoll) {
     play("wait 1500\nexpect flag monVal true\nexpect popUp.visible true\n");
 }
 
+// A poll compares with the list as the game last saw it: a loss right after the game's first look
+// (at launch), before any poll, is found by the first poll; with no look before it, the first poll
+// only takes the list in.
+TEST(SimDevice, APollComparesWithTheListFirstSeen) {
+    platform::CallLog log;
+    platform::SimDevice::InterfaceList system{{"lo", false}, {"eth0", true}};
+    platform::SimDevice looked(log, false, false, [&system] { return system; });
+    EXPECT_EQ(looked.networkInterfaces().size(), 2u);
+    system.pop_back();
+    EXPECT_TRUE(looked.pollNetwork());
+    EXPECT_FALSE(looked.pollNetwork());
+
+    platform::SimDevice unseen(log, false, false, [&system] { return system; });
+    EXPECT_FALSE(unseen.pollNetwork());
+    system.push_back({"eth0", true});
+    EXPECT_TRUE(unseen.pollNetwork());
+}
+
 // The popup's "try again" shows the re-check clip, which checks the interfaces as they are now, even
 // when no change was notified.
 TEST_F(GameTest, TryingAgainFromThePopupChecksTheConnection) {
