@@ -477,16 +477,17 @@ void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
 
 void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {
     finishLoading();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": no such art folder");
+    // The first files are opened by name, in name order; the folder is listed with the rest.
     auto rest = std::make_unique<Rest>();
     rest->dir = dir;
+    rest->read = first;
+    std::sort(rest->read.begin(), rest->read.end());
     SimdJsonDoc doc;
     try {
-        for (auto& f : artFiles(dir)) {
-            if (std::find(first.begin(), first.end(), f.filename().string()) == first.end())
-                rest->files.push_back(std::move(f));
-            else
-                add(doc, readWhole(f), f.string());
-        }
+        for (const auto& name : rest->read)
+            if (std::filesystem::exists(dir / name, ec)) add(doc, readWhole(dir / name), (dir / name).string());
         // Checked before any class is used, as far as they can be without the rest.
         check(false);
     } catch (const ArtError&) {
@@ -501,7 +502,9 @@ void ClipLibrary::finishLoading() const {
     const std::unique_ptr<Rest> rest = std::move(rest_);
     SimdJsonDoc doc;
     try {
-        for (const auto& f : rest->files) add(doc, readWhole(f), f.string());
+        for (const auto& f : artFiles(rest->dir))
+            if (!std::binary_search(rest->read.begin(), rest->read.end(), f.filename().string()))
+                add(doc, readWhole(f), f.string());
         validate();
     } catch (const ArtError&) {
         // A class given twice, for one, is reported as the reading in name order reports it.

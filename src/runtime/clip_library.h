@@ -48,10 +48,10 @@ public:
     }
 
 private:
-    // The files startLoading left for finishLoading.
+    // What startLoading read, for finishLoading to read the rest of the folder.
     struct Rest {
         std::filesystem::path dir;
-        std::vector<std::filesystem::path> files;
+        std::vector<std::string> read;  // the first files' names, sorted
     };
     void add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const;
     void readFolder(const std::filesystem::path& dir) const;
