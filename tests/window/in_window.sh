@@ -11,6 +11,8 @@ in_window() {
     set -euo pipefail
     "$escape" --save-dir "$work/save" --dump-state > "$work/state.json" 2> "$work/log.txt" &
     pid=$!
+    # A step that fails leaves no game running on after the test.
+    trap "kill -9 \$pid 2>/dev/null || true" EXIT
     for n in $(seq 1 100); do wid=$(xdotool search --name "^Escape$" 2>/dev/null | head -1 || true); [ -n "$wid" ] && break; sleep 0.1; done
     [ -n "$wid" ] || { echo "no window"; cat "$work/log.txt"; exit 1; }
     sleep 18
