@@ -43,25 +43,33 @@ Runtime::~Runtime() {
 
 void Runtime::addScript(const std::string& className, int frame, FrameScript script) {
     scriptStore_.push_back(std::move(script));
-    scripts_[className][frame].push_back(&scriptStore_.back());
+    std::vector<ScriptAt>& list = scripts_[className];
+    // After every script of this frame and the frames before it.
+    auto at = std::upper_bound(list.begin(), list.end(), frame, [](int f, const ScriptAt& s) { return f < s.frame; });
+    list.insert(at, {frame, &scriptStore_.back()});
 }
 
 void Runtime::runScripts(Clip& clip, int frame) {
     auto cls = scripts_.find(clip.className());
     if (cls == scripts_.end()) return;
-    auto fr = cls->second.find(frame);
-    if (fr == cls->second.end()) return;
-    // The scripts there now; one a script adds waits for the next visit. The list may grow meanwhile,
-    // so it is indexed afresh each time.
-    const std::vector<const FrameScript*>& scripts = fr->second;
-    const size_t n = scripts.size();
+    const std::vector<ScriptAt>& list = cls->second;
+    auto firstOfFrame = [&] {
+        return static_cast<size_t>(
+            std::lower_bound(list.begin(), list.end(), frame, [](const ScriptAt& s, int f) { return s.frame < f; }) -
+            list.begin());
+    };
+    // The scripts there now; one a script adds waits for the next visit. One added to an earlier frame
+    // meanwhile moves this frame's along, so where they start is found again when the list grows.
+    size_t start = firstOfFrame(), n = 0, seen = list.size();
+    while (start + n < list.size() && list[start + n].frame == frame) ++n;
     // Once a script has moved the clip to another frame (a nested goto, carried out at once), the rest
     // of this frame's scripts do not run: the clip has left the frame, even if it has come back to it
     // meanwhile (that visit ran the frame's scripts itself). A goto to the frame it shows moves nothing.
     const uint64_t entry = clip.frameChanges();
     for (size_t i = 0; i < n; ++i) {
         if (!clip.alive() || clip.frameChanges() != entry) return;
-        (*scripts[i])(clip);
+        if (list.size() != seen) start = firstOfFrame(), seen = list.size();
+        (*list[start + i].script)(clip);
     }
 }
 

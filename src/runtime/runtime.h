@@ -185,10 +185,14 @@ private:
     std::shared_ptr<DisplayObject> stage_;
     EventTarget app_;
     // A frame's scripts stay where they are while more are added (a deque keeps its elements in place).
-    // Every frame script, where it stays while it runs (a script may add others); and by class and
-    // frame, the scripts there in the order they were added.
+    // Every frame script, where it stays while it runs (a script may add others); and by class, its
+    // scripts in frame order, those of one frame in the order they were added.
+    struct ScriptAt {
+        int frame;
+        const FrameScript* script;
+    };
     std::deque<FrameScript> scriptStore_;
-    std::map<std::string, std::map<int, std::vector<const FrameScript*>>> scripts_;
+    std::unordered_map<std::string, std::vector<ScriptAt>> scripts_;
     int64_t now_ = 0;
     uint64_t frames_ = 0;       // display frames run so far
     // Timers by id, with their due times queued by frame (earliest first, then by id); a cleared or

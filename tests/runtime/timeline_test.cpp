@@ -486,8 +486,9 @@ TEST(EnterFrame, DeclaredDepthHoldsWhenAScriptPutAChildUnderneath) {
 
 namespace {
 
-// A frame script that adds scripts to its own frame, many at once: it runs on to its end, and what it
-// added runs from the clip's next visit, once each, in the order added.
+// A frame script that adds scripts to its own frame, many at once, and to the frame before it: it runs
+// on to its end, the frame's other script still runs after it, and what it added runs from the clip's
+// next visit, once each, in the order added.
 TEST(Timeline, ScriptsAddedByAScriptToItsFrameRunFromTheNextVisit) {
     rtt::World w(kArt);
     std::vector<int> ran;
@@ -496,15 +497,21 @@ TEST(Timeline, ScriptsAddedByAScriptToItsFrameRunFromTheNextVisit) {
         if (added) return;
         added = true;
         for (int i = 0; i < 200; ++i) w.rt->addScript("Reel", 2, [&ran, i](rt::Clip&) { ran.push_back(i); });
-        c.stop();  // the script's captures are used after the list of the frame's scripts has grown
+        for (int i = 0; i < 50; ++i) w.rt->addScript("Reel", 1, [&ran](rt::Clip&) { ran.push_back(1000); });
+        c.stop();  // the script's captures are used after the lists of scripts have grown
         ran.push_back(-1);
     });
+    w.rt->addScript("Reel", 2, [&](rt::Clip&) { ran.push_back(-2); });
     auto reel = w.place("Reel")->asClip();
     reel->gotoAndStop(2);
-    EXPECT_EQ(ran, std::vector<int>{-1});
+    EXPECT_EQ(ran, (std::vector<int>{-1, -2}));
+    ran.clear();
     reel->gotoAndStop(1);
+    EXPECT_EQ(ran, std::vector<int>(50, 1000));
+    ran.clear();
     reel->gotoAndStop(2);
     ASSERT_EQ(ran.size(), 201u);
+    EXPECT_EQ(ran[0], -2);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(ran[static_cast<size_t>(i) + 1], i);
 }
 
