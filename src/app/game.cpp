@@ -24,8 +24,7 @@ void Game::launch() {
     rt_->setPictureSource(&pictures_);
     screen_ = std::make_unique<platform::AdScreen>(*rt_);
     device_ = std::make_unique<platform::SimDevice>(calls_, options_.phone, options_.openUrls, options_.systemInterfaces);
-    // A fresh device has just read the system's interfaces; only an override carried over from the
-    // last run needs setting.
+    // A fresh device has no override; only one carried over from the last run needs setting.
     if (networkOverride_) device_->setNetworkOverride(networkOverride_);
     const auto& s = options_.support;
     ads_ = std::make_unique<platform::SimAdNetwork>(*rt_, calls_, *screen_, options_.fill, s.ads);

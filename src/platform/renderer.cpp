@@ -476,13 +476,7 @@ void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
         if (record_) {
             AtlasEntry* atlas = atlasFor(batch);
             if (!atlas || !atlas->texture) return;
-            const size_t quads = batchQuads(batch, c, *atlas);
-            if (quads == 0) return;
-            DrawCall d{DrawCall::Kind::Geometry};
-            d.texture = atlas->texture;
-            d.vertices = vertices_;
-            d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
-            record_->push_back(std::move(d));
+            recordGeometry(atlas->texture, batchQuads(batch, c, *atlas));
         }
         return;
     }
@@ -493,13 +487,16 @@ void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(quads * 6));
     ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Geometry};
-        d.texture = atlas->texture;
-        d.vertices = vertices_;
-        d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
-        record_->push_back(std::move(d));
-    }
+    if (record_) recordGeometry(atlas->texture, quads);
+}
+
+void StageRenderer::recordGeometry(SDL_Texture* texture, size_t quads) {
+    if (quads == 0) return;
+    DrawCall d{DrawCall::Kind::Geometry};
+    d.texture = texture;
+    d.vertices = vertices_;
+    d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
+    record_->push_back(std::move(d));
 }
 
 size_t StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas) {

@@ -131,6 +131,8 @@ class StageRenderer {
     void drawBatch(const rt::SpriteBatch& batch, const Ctx& c);
     // The batch's visible sprites as quads in vertices_ (indices_ covering them); returns the count.
     size_t batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas);
+    // Appends to the record the geometry call of the first `quads` quads of vertices_.
+    void recordGeometry(SDL_Texture* texture, size_t quads);
     // The surface a batch can be blended into by blendBatch, or null when SDL must draw it.
     SDL_Surface* blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const;
     void blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target);

@@ -334,18 +334,18 @@ SimDevice::InterfaceList SimDevice::networkInterfaces() const {
 void SimDevice::setNetworkOverride(std::optional<InterfaceList> list) {
     override_ = std::move(list);
     // From now on a poll compares with the system's list as it stands.
-    if (override_) return;
-    if (watcher_) watcher_->changed(system_());
-    else watcher_.emplace(system_());
+    if (!override_) systemChanged();
 }
 
-bool SimDevice::pollNetwork() {
-    if (override_) return false;
+bool SimDevice::pollNetwork() { return !override_ && systemChanged(); }
+
+bool SimDevice::systemChanged() {
+    InterfaceList now = system_();
     if (!watcher_) {
-        watcher_.emplace(system_());
-        return false;
+        watcher_.emplace(std::move(now));
+        return false;  // the first sight is no change
     }
-    return watcher_->changed(system_());
+    return watcher_->changed(std::move(now));
 }
 
 }  // namespace platform

@@ -248,6 +248,9 @@ public:
     const std::vector<std::string>& openedUrls() const { return urls_; }
 
 private:
+    // Reads the system's list and remembers it; true when it differs from the one seen before.
+    bool systemChanged();
+
     CallLog& log_;
     bool phone_;
     bool openForReal_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -424,9 +425,13 @@ void readClips(SimdJsonDoc& doc, const std::string& text, const std::string& fil
     readFile(c, static_cast<const json&>(j), add);
 }
 
-std::vector<std::filesystem::path> artFiles(const std::filesystem::path& dir) {
+void requireFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": no such art folder");
+}
+
+std::vector<std::filesystem::path> artFiles(const std::filesystem::path& dir) {
+    requireFolder(dir);
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".json") files.push_back(e.path());
@@ -445,9 +450,6 @@ std::string readWhole(const std::filesystem::path& f) {
 }
 
 }  // namespace
-
-ClipLibrary::ClipLibrary() = default;
-ClipLibrary::~ClipLibrary() = default;
 
 void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
     SimdJsonDoc doc;
@@ -477,16 +479,14 @@ void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
 
 void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {
     finishLoading();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": no such art folder");
+    requireFolder(dir);
     // The first files are opened by name, in name order; the folder is listed with the rest.
-    auto rest = std::make_unique<Rest>();
-    rest->dir = dir;
-    rest->read = first;
-    std::sort(rest->read.begin(), rest->read.end());
+    Rest rest{dir, first};
+    std::sort(rest.read.begin(), rest.read.end());
     SimdJsonDoc doc;
     try {
-        for (const auto& name : rest->read)
+        std::error_code ec;
+        for (const auto& name : rest.read)
             if (std::filesystem::exists(dir / name, ec)) add(doc, readWhole(dir / name), (dir / name).string());
         // Checked before any class is used, as far as they can be without the rest.
         check(false);
@@ -499,16 +499,17 @@ void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vect
 
 void ClipLibrary::finishLoading() const {
     if (!rest_) return;
-    const std::unique_ptr<Rest> rest = std::move(rest_);
+    const Rest rest = std::move(*rest_);
+    rest_.reset();
     SimdJsonDoc doc;
     try {
-        for (const auto& f : artFiles(rest->dir))
-            if (!std::binary_search(rest->read.begin(), rest->read.end(), f.filename().string()))
+        for (const auto& f : artFiles(rest.dir))
+            if (!std::binary_search(rest.read.begin(), rest.read.end(), f.filename().string()))
                 add(doc, readWhole(f), f.string());
         validate();
     } catch (const ArtError&) {
         // A class given twice, for one, is reported as the reading in name order reports it.
-        reload(rest->dir);
+        reload(rest.dir);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The clip library: the art as data, read from JSON files and checked before the game starts.
+// The clip library: the art as data, read from JSON files and checked before any of it is used.
 #include <filesystem>
 #include <map>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,11 +21,6 @@ public:
 
 class ClipLibrary {
 public:
-    ClipLibrary();
-    ~ClipLibrary();
-    ClipLibrary(const ClipLibrary&) = delete;
-    ClipLibrary& operator=(const ClipLibrary&) = delete;
-
     // Reads every *.json file of `dir` (sorted by name), then checks the whole library.
     void loadDirectory(const std::filesystem::path& dir);
     // The library loadDirectory reads, in two steps: the files of `dir` named in `first` are read and
@@ -35,7 +30,7 @@ public:
     // reads it, so the ArtError thrown is the one loadDirectory throws.
     void startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first);
     void finishLoading() const;
-    bool loading() const { return rest_ != nullptr; }
+    bool loading() const { return rest_.has_value(); }
     // Reads one file's text; `fileName` is used in messages.
     void loadText(const std::string& text, const std::string& fileName);
     // Checks what only the whole library can tell: every child class exists, no class contains itself.
@@ -62,7 +57,7 @@ private:
     // Reading the rest completes the library; to its readers it was there all along, so the lookups
     // that finish it are const.
     mutable std::map<std::string, ClipDef> defs_;
-    mutable std::unique_ptr<Rest> rest_;
+    mutable std::optional<Rest> rest_;
 };
 
 // Parses "#rrggbb" or "#rrggbbaa"; false when malformed.

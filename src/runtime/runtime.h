@@ -184,7 +184,6 @@ private:
     PictureSource* pictures_ = nullptr;
     std::shared_ptr<DisplayObject> stage_;
     EventTarget app_;
-    // A frame's scripts stay where they are while more are added (a deque keeps its elements in place).
     // Every frame script, where it stays while it runs (a script may add others); and by class, its
     // scripts in frame order, those of one frame in the order they were added.
     struct ScriptAt {
