@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "runtime/log.h"
@@ -42,6 +43,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::addScript(const std::string& className, int frame, FrameScript script) {
+    requireNotMadeEarly(className);
     scriptStore_.push_back(std::move(script));
     std::vector<ScriptAt>& list = scripts_[className];
     // After every script of this frame and the frames before it.
@@ -73,12 +75,38 @@ void Runtime::runScripts(Clip& clip, int frame) {
     }
 }
 
+void Runtime::addScriptsLater(std::function<void()> registrar) {
+    laterScripts_.push_back(std::move(registrar));
+    if (!library_.loading() && !registeringLater_) runLaterScripts();
+}
+
+void Runtime::runLaterScripts() {
+    FlagScope later(registeringLater_);
+    // Each runs once, in the order they came; one a registrar adds runs after it.
+    while (!laterScripts_.empty()) {
+        auto batch = std::move(laterScripts_);
+        laterScripts_.clear();
+        for (auto& registrar : batch) registrar();
+    }
+    madeEarly_.clear();
+}
+
+void Runtime::requireNotMadeEarly(const std::string& className) const {
+    if (registeringLater_ && madeEarly_.count(className))
+        throw std::logic_error("scripts for clip class '" + className + "' were registered after one was made");
+}
+
 std::shared_ptr<Clip> Runtime::create(const std::string& className,
                                       const std::map<std::string, std::string>& childClasses) {
     const ClipDef* def = library_.find(className);
     if (!def) {
         log(LogLevel::Error, "no clip class '" + className + "' in the art");
         return nullptr;
+    }
+    // Finding a class may have read the rest of the art.
+    if (!laterScripts_.empty() && !registeringLater_) {
+        if (library_.loading()) madeEarly_.insert(className);
+        else runLaterScripts();
     }
     std::shared_ptr<Clip> clip;
     if (auto f = factories_.find(className); f != factories_.end()) clip = f->second(*this, *def);
@@ -89,7 +117,10 @@ std::shared_ptr<Clip> Runtime::create(const std::string& className,
     return clip;
 }
 
-void Runtime::bindClass(const std::string& className, ClipFactory make) { factories_[className] = std::move(make); }
+void Runtime::bindClass(const std::string& className, ClipFactory make) {
+    requireNotMadeEarly(className);
+    factories_[className] = std::move(make);
+}
 
 std::shared_ptr<DisplayObject> Runtime::createChild(const ChildDef& d) {
     std::shared_ptr<DisplayObject> obj;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -54,6 +55,11 @@ public:
     // moves the clip to another frame.
     void addScript(const std::string& className, int frame, FrameScript script);
     void runScripts(Clip& clip, int frame);
+    // Registers scripts (and class bindings) for classes of the art that the library reads after the
+    // first frame: `registrar` runs once the library is whole, before the next clip is made, or at
+    // once if it is whole now. No clip of those classes can be made earlier, as making one reads the
+    // rest; a registrar that reaches a class already made is a fault (std::logic_error).
+    void addScriptsLater(std::function<void()> registrar);
 
     // Makes a clip of `className` with its frame-1 children, not entered yet: it enters its frame 1 when
     // it is added to a parent. Null if the class is unknown.
@@ -192,6 +198,12 @@ private:
     };
     std::deque<FrameScript> scriptStore_;
     std::unordered_map<std::string, std::vector<ScriptAt>> scripts_;
+    // Registrars waiting for the whole library, and the classes made while they wait.
+    std::vector<std::function<void()>> laterScripts_;
+    std::unordered_set<std::string> madeEarly_;
+    bool registeringLater_ = false;
+    void runLaterScripts();
+    void requireNotMadeEarly(const std::string& className) const;
     int64_t now_ = 0;
     uint64_t frames_ = 0;       // display frames run so far
     // Timers by id, with their due times queued by frame (earliest first, then by id); a cleared or

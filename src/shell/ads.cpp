@@ -52,19 +52,23 @@ void Ads::registerScripts() {
     offer_.registerScripts();
     connectivity_.registerScripts();
     storeLinks_.registerScripts();
-    bar_.registerScripts();
-    panel_.registerScripts();
     clock_.registerScripts();
-    rooms_.registerScripts();
-    closeups_.registerScripts();
-    pagePuzzles_.registerScripts();
     snow_.registerScripts();
-    codeLocks_.registerScripts();
-    keypad_.registerScripts();
-    flood_.registerScripts();
-    lamps_.registerScripts();
-    wheel_.registerScripts();
     ending_.registerScripts();
+    // The inventory's, rooms', close-ups' and puzzles' classes are in the art read after the first
+    // frame, so their many scripts are registered once it is read, not before the first frame.
+    rt_.addScriptsLater([this] {
+        bar_.registerScripts();
+        panel_.registerScripts();
+        rooms_.registerScripts();
+        closeups_.registerScripts();
+        pagePuzzles_.registerScripts();
+        codeLocks_.registerScripts();
+        keypad_.registerScripts();
+        flood_.registerScripts();
+        lamps_.registerScripts();
+        wheel_.registerScripts();
+    });
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
     // where it hides again.
     rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
