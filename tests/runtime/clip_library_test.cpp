@@ -378,3 +378,38 @@ TEST(ClipLibrary, TwoStepsReportTheFaultOneStepReports) {
         EXPECT_EQ(atStart, k.atStart) << k.fault;
     }
 }
+
+// Scripts for classes of the rest are registered once the rest is read, before its first clip is
+// made, so they run on it from its first frame; reaching a class made before then is a fault.
+TEST(ClipLibrary, ScriptsRegisteredForTheRestRunFromItsFirstClip) {
+    twosteps::Folder f({{"first.json", R"J({"clips":[{"class":"Root"}]})J"},
+                        {"rest.json", R"J({"clips":[{"class":"Later","frames":2}]})J"}});
+    std::vector<std::string> ran;
+    {
+        rt::ClipLibrary lib;
+        lib.startLoading(f.dir, {"first.json"});
+        rt::Runtime run(lib);
+        run.addScriptsLater([&] {
+            ran.push_back("registered");
+            run.addScript("Later", 1, [&](rt::Clip&) { ran.push_back("Later 1"); });
+        });
+        auto root = run.create("Root");
+        run.stage().addChild(root);
+        EXPECT_TRUE(ran.empty()) << "registered while the rest is unread";
+        auto later = run.create("Later");
+        ASSERT_NE(later, nullptr);
+        run.stage().addChild(later);
+        EXPECT_EQ(ran, (std::vector<std::string>{"registered", "Later 1"}));
+        // Once read, a registrar runs at once.
+        run.addScriptsLater([&] { ran.push_back("at once"); });
+        EXPECT_EQ(ran.back(), "at once");
+    }
+    {
+        rt::ClipLibrary lib;
+        lib.startLoading(f.dir, {"first.json"});
+        rt::Runtime run(lib);
+        run.addScriptsLater([&] { run.addScript("Root", 1, [](rt::Clip&) {}); });
+        auto root = run.create("Root");
+        EXPECT_THROW(run.create("Later"), std::logic_error);
+    }
+}
