@@ -27,12 +27,17 @@ struct Ctx {
 };
 
 // The keys a part of the art may have; any other is a fault. A short list searched in place: the art
-// has thousands of parts, so no set is built for each.
+// has thousands of parts, so no set is built for each. Its keys are not empty, and most differ from
+// a given key in length or first character, which are compared first.
 template <class J>
 void onlyKeys(const Ctx& c, const J& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (std::find(allowed.begin(), allowed.end(), std::string_view(it.key())) == allowed.end())
-            c.fail(where + ": unknown key '" + std::string(it.key()) + "'");
+    for (auto it = j.begin(), end = j.end(); it != end; ++it) {
+        const std::string_view key(it.key());
+        if (std::none_of(allowed.begin(), allowed.end(), [key](std::string_view a) {
+                return a.size() == key.size() && a[0] == key[0] && a == key;
+            }))
+            c.fail(where + ": unknown key '" + std::string(key) + "'");
+    }
 }
 
 // Bounds that no art comes near, checked before a number is narrowed to a float or an int.
@@ -65,23 +70,32 @@ bool whole(const J& v, int lo, int hi, int& out) {
     return out >= lo;
 }
 
+// The member of `j` under `key`, or none (a member that is null is there): one look-up where asking
+// whether it is there and then for it would make two.
+const json* member(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+std::optional<SimdJsonDoc::Value> member(const SimdJsonDoc::Value& j, const char* key) { return j.member(key); }
+
 template <class J>
 float num(const Ctx& c, const J& j, const char* key, float fallback, const std::string& where) {
-    if (!j.contains(key)) return fallback;
-    const auto& v = j[key];
-    if (!v.is_number()) c.fail(where + ": '" + key + "' must be a number");
-    if (!inRange(v)) c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
-    return static_cast<float>(v.template get<double>());
+    const auto v = member(j, key);
+    if (!v) return fallback;
+    if (!v->is_number()) c.fail(where + ": '" + key + "' must be a number");
+    if (!inRange(*v)) c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
+    return static_cast<float>(v->template get<double>());
 }
 
 // A text size: a number from 1 to kMaxTextSize, taken as whole pixels.
 template <class J>
 int textSize(const Ctx& c, const J& j, const char* key, int fallback, const std::string& where) {
-    if (!j.contains(key)) return fallback;
-    const auto& v = j[key];
-    if (!v.is_number() || !std::isfinite(v.template get<double>()) || v.template get<double>() < 1 || v.template get<double>() > kMaxTextSize)
+    const auto v = member(j, key);
+    if (!v) return fallback;
+    if (!v->is_number() || !std::isfinite(v->template get<double>()) || v->template get<double>() < 1 ||
+        v->template get<double>() > kMaxTextSize)
         c.fail(where + ": '" + key + "' must be a size from 1 to " + std::to_string(kMaxTextSize));
-    return static_cast<int>(v.template get<double>());
+    return static_cast<int>(v->template get<double>());
 }
 
 // [x, y, width, height] of numbers in range, with no negative size.
@@ -96,24 +110,22 @@ Rect rectOf(const Ctx& c, const J& r, const std::string& what) {
     return rect;
 }
 
-template <class J>
-bool flag(const Ctx& c, const J& j, const char* key, const std::string& where) {
-    const auto& v = j[key];
+// A member's value `v` under `key`, checked and converted.
+template <class V>
+bool flag(const Ctx& c, const V& v, const char* key, const std::string& where) {
     if (!v.is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
     return v.template get<bool>();
 }
 
-template <class J>
-std::string str(const Ctx& c, const J& j, const char* key, const std::string& where) {
-    const auto& v = j[key];
+template <class V>
+std::string str(const Ctx& c, const V& v, const char* key, const std::string& where) {
     if (!v.is_string()) c.fail(where + ": '" + key + "' must be a string");
     return v.template get<std::string>();
 }
 
-template <class J>
-Color color(const Ctx& c, const J& j, const char* key, const std::string& where) {
+template <class V>
+Color color(const Ctx& c, const V& v, const char* key, const std::string& where) {
     Color col;
-    const auto& v = j[key];
     if (!v.is_string() || !parseColor(v.template get<std::string>(), col))
         c.fail(where + ": '" + key + "' must be a colour like \"#rrggbb\" or \"#rrggbbaa\"");
     return col;
@@ -122,8 +134,9 @@ Color color(const Ctx& c, const J& j, const char* key, const std::string& where)
 // [from, to] within 1..frames.
 template <class J>
 std::pair<int, int> span(const Ctx& c, const J& j, int frames, const std::string& where) {
-    if (!j.contains("frames")) return {1, frames};
-    const auto& f = j["frames"];
+    const auto fm = member(j, "frames");
+    if (!fm) return {1, frames};
+    const auto& f = *fm;
     int a = 0, b = 0;
     auto frame = [&](const J& v, int& out) {
         if (v.is_number_integer() && !whole(v, -kMaxFrames, kMaxFrames, out))
@@ -147,11 +160,11 @@ Look readLook(const Ctx& c, const J& j, float w, float h, const std::string& whe
     onlyKeys(c, j, {"frames", "rect", "fill", "outline", "caption", "captionColor", "captionSize"}, where);
     Look look;
     look.rect = {0, 0, w, h};
-    if (j.contains("rect")) look.rect = rectOf(c, j["rect"], where + ": 'rect'");
-    if (j.contains("fill")) look.fill = color(c, j, "fill", where);
-    if (j.contains("outline")) look.outline = color(c, j, "outline", where);
-    if (j.contains("caption")) look.caption = str(c, j, "caption", where);
-    if (j.contains("captionColor")) look.captionColor = color(c, j, "captionColor", where);
+    if (const auto v = member(j, "rect")) look.rect = rectOf(c, *v, where + ": 'rect'");
+    if (const auto v = member(j, "fill")) look.fill = color(c, *v, "fill", where);
+    if (const auto v = member(j, "outline")) look.outline = color(c, *v, "outline", where);
+    if (const auto v = member(j, "caption")) look.caption = str(c, *v, "caption", where);
+    if (const auto v = member(j, "captionColor")) look.captionColor = color(c, *v, "captionColor", where);
     look.captionSize = textSize(c, j, "captionSize", look.captionSize, where);
     return look;
 }
@@ -159,23 +172,24 @@ Look readLook(const Ctx& c, const J& j, float w, float h, const std::string& whe
 template <class J>
 void readInputFlags(const Ctx& c, const J& j, std::optional<bool>& me, std::optional<bool>& mc,
                     std::optional<bool>& bm, const std::string& where) {
-    if (j.contains("mouseEnabled")) me = flag(c, j, "mouseEnabled", where);
-    if (j.contains("mouseChildren")) mc = flag(c, j, "mouseChildren", where);
-    if (j.contains("buttonMode")) bm = flag(c, j, "buttonMode", where);
+    if (const auto v = member(j, "mouseEnabled")) me = flag(c, *v, "mouseEnabled", where);
+    if (const auto v = member(j, "mouseChildren")) mc = flag(c, *v, "mouseChildren", where);
+    if (const auto v = member(j, "buttonMode")) bm = flag(c, *v, "buttonMode", where);
 }
 
 template <class J>
 ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index) {
     std::string where = "child " + std::to_string(index + 1);
     if (!j.is_object()) c.fail(where + ": must be an object");
-    if (j.contains("name")) where = "child '" + str(c, j, "name", where) + "'";
+    const auto name = member(j, "name"), cls = member(j, "class"), text = member(j, "text"), shape = member(j, "shape");
+    if (name) where = "child '" + str(c, *name, "name", where) + "'";
     onlyKeys(c, j,
              {"name", "class", "text", "shape", "frames", "x", "y", "scaleX", "scaleY", "alpha", "visible",
               "mouseEnabled", "mouseChildren", "buttonMode", "width", "height", "size", "color", "align", "with"},
              where);
     ChildDef d;
-    if (j.contains("name")) d.name = j["name"].template get<std::string>();
-    int kinds = j.contains("class") + j.contains("text") + j.contains("shape");
+    if (name) d.name = name->template get<std::string>();
+    int kinds = bool(cls) + bool(text) + bool(shape);
     if (kinds != 1) c.fail(where + ": needs exactly one of 'class', 'text' or 'shape'");
     auto [a, b] = span(c, j, parent.frames, where);
     d.from = a;
@@ -185,37 +199,37 @@ ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index
     d.scaleX = num(c, j, "scaleX", 1, where);
     d.scaleY = num(c, j, "scaleY", 1, where);
     d.alpha = num(c, j, "alpha", 1, where);
-    if (j.contains("visible")) d.visible = flag(c, j, "visible", where);
+    if (const auto v = member(j, "visible")) d.visible = flag(c, *v, "visible", where);
     readInputFlags(c, j, d.mouseEnabled, d.mouseChildren, d.buttonMode, where);
-    if (j.contains("class")) {
+    if (cls) {
         d.kind = ChildDef::Kind::Clip;
-        d.className = str(c, j, "class", where);
-        if (j.contains("with")) {
-            if (!j["with"].is_object()) c.fail(where + ": 'with' must map child names to classes");
-            for (auto it = j["with"].begin(); it != j["with"].end(); ++it) {
+        d.className = str(c, *cls, "class", where);
+        if (const auto with = member(j, "with")) {
+            if (!with->is_object()) c.fail(where + ": 'with' must map child names to classes");
+            for (auto it = with->begin(); it != with->end(); ++it) {
                 if (!it.value().is_string() || it.value().template get<std::string>().empty())
                     c.fail(where + ": 'with' of '" + std::string(it.key()) + "' must name a class");
                 d.with[std::string(it.key())] = it.value().template get<std::string>();
             }
         }
-    } else if (j.contains("text")) {
+    } else if (text) {
         d.kind = ChildDef::Kind::Text;
-        d.text = str(c, j, "text", where);
+        d.text = str(c, *text, "text", where);
         d.width = num(c, j, "width", 100, where);
         d.height = num(c, j, "height", 20, where);
         d.size = textSize(c, j, "size", d.size, where);
-        if (j.contains("color")) d.color = color(c, j, "color", where);
-        if (j.contains("align")) {
-            d.align = str(c, j, "align", where);
+        if (const auto v = member(j, "color")) d.color = color(c, *v, "color", where);
+        if (const auto v = member(j, "align")) {
+            d.align = str(c, *v, "align", where);
             if (d.align != "left" && d.align != "center" && d.align != "right")
                 c.fail(where + ": 'align' must be left, center or right");
         }
     } else {
         d.kind = ChildDef::Kind::Shape;
-        if (!j["shape"].is_object()) c.fail(where + ": 'shape' must be an object");
+        if (!shape->is_object()) c.fail(where + ": 'shape' must be an object");
         float w = num(c, j, "width", 0, where), h = num(c, j, "height", 0, where);
-        d.look = readLook(c, j["shape"], w, h, where + " shape");
-        if (j["shape"].contains("frames")) c.fail(where + " shape: a shape has no frames of its own");
+        d.look = readLook(c, *shape, w, h, where + " shape");
+        if (shape->contains("frames")) c.fail(where + " shape: a shape has no frames of its own");
     }
     return d;
 }
@@ -223,20 +237,21 @@ ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index
 template <class J>
 ClipDef readClip(Ctx c, const J& j, size_t index) {
     if (!j.is_object()) c.fail("clip " + std::to_string(index + 1) + " must be an object");
-    if (!j.contains("class") || !j["class"].is_string() || j["class"].template get<std::string>().empty())
+    const auto cls = member(j, "class");
+    if (!cls || !cls->is_string() || cls->template get<std::string>().empty())
         c.fail("clip " + std::to_string(index + 1) + " has no 'class'");
     ClipDef d;
-    d.className = j["class"].template get<std::string>();
+    d.className = cls->template get<std::string>();
     d.file = c.file;
     c.clip = d.className;
     onlyKeys(c, j, {"class", "frames", "size", "labels", "looks", "children", "mouseEnabled", "mouseChildren",
                     "buttonMode", "mask", "note"},
              "clip");
-    if (j.contains("mask")) d.mask = rectOf(c, j["mask"], "'mask'");
-    if (j.contains("frames") && !whole(j["frames"], 1, kMaxFrames, d.frames))
+    if (const auto v = member(j, "mask")) d.mask = rectOf(c, *v, "'mask'");
+    if (const auto v = member(j, "frames"); v && !whole(*v, 1, kMaxFrames, d.frames))
         c.fail("'frames' must be a whole number from 1 to " + std::to_string(kMaxFrames));
-    if (j.contains("size")) {
-        const auto& s = j["size"];
+    if (const auto sv = member(j, "size")) {
+        const auto& s = *sv;
         if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].template get<double>() < 0 ||
             s[1].template get<double>() < 0)
             c.fail("'size' must be [width, height], each from 0 to 1000000");
@@ -244,10 +259,10 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
         d.height = static_cast<float>(s[1].template get<double>());
     }
     readInputFlags(c, j, d.mouseEnabled, d.mouseChildren, d.buttonMode, "clip");
-    if (j.contains("labels")) {
-        if (!j["labels"].is_object()) c.fail("'labels' must map frame numbers to labels");
+    if (const auto labels = member(j, "labels")) {
+        if (!labels->is_object()) c.fail("'labels' must map frame numbers to labels");
         std::set<std::string> seen;
-        for (auto it = j["labels"].begin(); it != j["labels"].end(); ++it) {
+        for (auto it = labels->begin(); it != labels->end(); ++it) {
             const std::string key(it.key());
             int f = 0;
             try {
@@ -267,8 +282,8 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
         }
     }
     // Lists are walked in order rather than indexed: simdjson finds an element by index by walking.
-    if (j.contains("looks")) {
-        const auto& looks = j["looks"];
+    if (const auto lv = member(j, "looks")) {
+        const auto& looks = *lv;
         if (!looks.is_array()) c.fail("'looks' must be a list");
         d.looks.reserve(looks.size());
         size_t i = 0;
@@ -279,8 +294,8 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
             d.looks.push_back({a, b, readLook(c, lj, d.width, d.height, where)});
         }
     }
-    if (j.contains("children")) {
-        const auto& children = j["children"];
+    if (const auto cv = member(j, "children")) {
+        const auto& children = *cv;
         if (!children.is_array()) c.fail("'children' must be a list");
         d.children.reserve(children.size());
         size_t i = 0;
@@ -391,11 +406,11 @@ namespace {
 // The file's clips, each handed to `add` as it is read.
 template <class J, class Add>
 void readFile(const Ctx& c, const J& j, Add&& add) {
-    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_array())
-        c.fail("must be an object with a list 'clips'");
+    const auto clips = member(j, "clips");
+    if (!clips || !clips->is_array()) c.fail("must be an object with a list 'clips'");
     onlyKeys(c, j, {"clips", "note"}, "file");
     size_t i = 0;
-    for (const auto& clip : j["clips"]) add(readClip(c, clip, i++));
+    for (const auto& clip : *clips) add(readClip(c, clip, i++));
 }
 
 // One file's clips in the file's order, read with simdjson first; a file it declines, or one with a

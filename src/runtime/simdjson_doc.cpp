@@ -37,6 +37,13 @@ bool find(const object& o, std::string_view key, element& out) {
     return false;
 }
 
+// One of 64 bits for a key, from its length and its first and last characters.
+uint64_t keyBit(const char* key, size_t size) {
+    if (size == 0) return 1;
+    const auto first = static_cast<unsigned char>(key[0]), last = static_cast<unsigned char>(key[size - 1]);
+    return uint64_t{1} << ((size * 7 + first * 3 + last * 5) & 63);
+}
+
 template <class T>
 T load(const Raw& raw) {
     static_assert(sizeof(T) == sizeof(Raw) && std::is_trivially_copyable_v<T>);
@@ -66,29 +73,37 @@ bool negativeZero(const std::string& text) {
 }
 
 // True when some object, at any depth, gives a key twice. `keys` is scratch space shared down the tree.
+// A small object compares a key with the earlier ones only when its keyBit is taken already; a large
+// one sorts its keys.
 bool keyTwice(element e, std::vector<std::string_view>& keys) {
+    auto nests = [](const element& v) { return v.is_object() || v.is_array(); };
     if (e.is_array()) {
         for (element kid : arrayOf(e))
-            if (keyTwice(kid, keys)) return true;
+            if (nests(kid) && keyTwice(kid, keys)) return true;
         return false;
     }
     if (!e.is_object()) return false;
     const object o = objectOf(e);
-    const size_t mark = keys.size();
-    for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
-    const auto first = keys.begin() + static_cast<std::ptrdiff_t>(mark);
-    bool twice = false;
-    if (keys.size() - mark <= 16) {
-        for (auto a = first; a != keys.end() && !twice; ++a)
-            for (auto b = a + 1; b != keys.end() && !twice; ++b) twice = same(*a, *b);
-    } else {
+    if (o.size() > 16) {
+        const size_t mark = keys.size();
+        for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
+        const auto first = keys.begin() + static_cast<std::ptrdiff_t>(mark);
         std::sort(first, keys.end());
-        twice = std::adjacent_find(first, keys.end()) != keys.end();
+        const bool twice = std::adjacent_find(first, keys.end()) != keys.end();
+        keys.resize(mark);
+        if (twice) return true;
+    } else {
+        uint64_t taken = 0;
+        for (auto it = o.begin(), end = o.end(); it != end; ++it) {
+            const uint64_t bit = keyBit(it.key_c_str(), it.key_length());
+            if (taken & bit)
+                for (auto before = o.begin(); before != it; ++before)
+                    if (same(before.key(), it.key())) return true;
+            taken |= bit;
+        }
     }
-    keys.resize(mark);
-    if (twice) return true;
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (keyTwice(it.value(), keys)) return true;
+    for (auto it = o.begin(), end = o.end(); it != end; ++it)
+        if (const element v = it.value(); nests(v) && keyTwice(v, keys)) return true;
     return false;
 }
 
@@ -121,7 +136,11 @@ SimdJsonDoc::Value SimdJsonDoc::Value::from(const Raw& raw) {
     const element e = load<element>(raw);
     switch (e.type()) {
         case simdjson::dom::element_type::ARRAY: v.kind_ = Kind::Array; break;
-        case simdjson::dom::element_type::OBJECT: v.kind_ = Kind::Object; break;
+        case simdjson::dom::element_type::OBJECT:
+            v.kind_ = Kind::Object;
+            for (auto it = objectOf(e).begin(), end = objectOf(e).end(); it != end; ++it)
+                v.keys_ |= keyBit(it.key_c_str(), it.key_length());
+            break;
         case simdjson::dom::element_type::STRING: v.kind_ = Kind::String; break;
         case simdjson::dom::element_type::BOOL: v.kind_ = Kind::Bool; break;
         case simdjson::dom::element_type::DOUBLE: v.kind_ = Kind::Float; break;
@@ -144,16 +163,19 @@ size_t SimdJsonDoc::Value::size() const {
     }
 }
 
-bool SimdJsonDoc::Value::contains(std::string_view key) const {
+std::optional<SimdJsonDoc::Value> SimdJsonDoc::Value::member(std::string_view key) const {
     element e;
-    return is_object() && find(objectOf(load<element>(raw_)), key, e);
-}
-
-SimdJsonDoc::Value SimdJsonDoc::Value::operator[](std::string_view key) const {
-    element e;
-    if (!is_object() || !find(objectOf(load<element>(raw_)), key, e)) return {};
+    if (!is_object() || !(keys_ & keyBit(key.data(), key.size())) || !find(objectOf(load<element>(raw_)), key, e))
+        return std::nullopt;
     return from(store(e));
 }
+
+bool SimdJsonDoc::Value::contains(std::string_view key) const {
+    element e;
+    return is_object() && (keys_ & keyBit(key.data(), key.size())) && find(objectOf(load<element>(raw_)), key, e);
+}
+
+SimdJsonDoc::Value SimdJsonDoc::Value::operator[](std::string_view key) const { return member(key).value_or(Value()); }
 
 SimdJsonDoc::Value SimdJsonDoc::Value::operator[](size_t index) const {
     element e;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,6 +75,9 @@ public:
         size_t size() const;
         bool contains(std::string_view key) const;
         Value operator[](std::string_view key) const;
+        // The member under `key` (which may be null), or nothing when there is none: one look-up
+        // where contains() and operator[] would make two.
+        std::optional<Value> member(std::string_view key) const;
         Value operator[](size_t index) const;
         Iterator begin() const;
         Iterator end() const;
@@ -105,6 +109,9 @@ public:
 
         Raw raw_;
         Kind kind_ = Kind::Null;
+        // In an object, a bit for each key it has (keyBit): most keys asked of an object are not
+        // there, and their bit tells so without a walk through its members.
+        uint64_t keys_ = 0;
     };
 
 private:

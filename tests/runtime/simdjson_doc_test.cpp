@@ -99,6 +99,9 @@ TEST(SimdJsonDoc, ReadsLikeNlohmannOrDeclines) {
         {R"({"a":[1,-0]})", false},
         {R"({"k":1,"k":2})", false},  // a key twice: nlohmann keeps the last
         {R"({"a":[{"b":{"k":1,"k":1}}]})", false},
+        {R"({"ab":1,"x":2,"ab":3})", false},
+        {R"({"":1,"":2})", false},
+        {R"({"abc":1,"axc":2,"a":{"b":1}})", true},  // one length, first and last character: not twice
         {manyTwice, false},
         {R"({"n":18446744073709551616})", false},  // beyond 64 bits: nlohmann reads a double
         {R"({"n":-9223372036854775809})", false},
