@@ -5,9 +5,10 @@
 
 namespace {
 
-// The art of the shell, its screens and the services' panels: what the first frame is built from. The
-// rooms, items and pages are read after it.
-const std::vector<std::string> kFirstArt = {"adbreak.json", "screens.json", "services.json", "shell.json"};
+// The art a launch makes clips of before the first frame is drawn: the main timeline, the splash, the
+// ad-break holder and the services' panels. The rest (controls, screens, rooms, items, pages) is read
+// after it.
+const std::vector<std::string> kFirstArt = {"adbreak.json", "services.json", "shell.json", "splash.json"};
 
 }  // namespace
 

@@ -250,6 +250,18 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
     }
 }
 
+// A launch and its first frame make clips of the first art files only, so the rest can be read after
+// the first frame is drawn; the title screen reads it, and the game plays on.
+TEST_F(GameTest, TheFirstFrameIsBuiltFromTheFirstArtAlone) {
+    launch();
+    EXPECT_TRUE(game->library().loading());
+    game->runtime().advance(1000.0 / rt::Runtime::kFrameRate);
+    EXPECT_TRUE(game->library().loading()) << "the first frame read the rest of the art";
+    play(std::string(kPastSplash) + "expect root.label playpage\n");
+    EXPECT_FALSE(game->library().loading());
+    play("tap play_btn\ntap next_btns\nexpect root.label main\n");
+}
+
 TEST_F(GameTest, ProgramExitCodes) {
     const std::string save = " --save-dir " + (saveDir / "s").string();
     const std::pair<std::string, int> scripts[] = {
