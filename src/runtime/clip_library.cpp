@@ -2,7 +2,12 @@
 
 #include "runtime/simdjson_doc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -454,13 +459,40 @@ std::vector<std::filesystem::path> artFiles(const std::filesystem::path& dir) {
     return files;
 }
 
+// The whole of a file: one open, its size, and reads until it is in (the art is read while the player
+// waits for the first frame, and each call to the system counts). A file that is not there gives
+// false when `mayBeMissing`; any other failure is an ArtError.
+bool readWhole(const std::filesystem::path& f, std::string& text, bool mayBeMissing = false) {
+    const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (mayBeMissing && errno == ENOENT) return false;
+        throw ArtError(f.string() + ": cannot be read");
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    text.clear();
+    if (ok) text.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    // A file that grew since fstat is read on to its end.
+    while (ok) {
+        if (got == text.size()) text.resize(got + 4096);
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) throw ArtError(f.string() + ": cannot be read");
+    text.resize(got);
+    return true;
+}
+
 std::string readWhole(const std::filesystem::path& f) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(f.c_str(), "rb"), &std::fclose);
-    if (!in) throw ArtError(f.string() + ": cannot be read");
     std::string text;
-    char buf[16384];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in.get())) > 0;) text.append(buf, n);
-    if (std::ferror(in.get())) throw ArtError(f.string() + ": cannot be read");
+    readWhole(f, text);
     return text;
 }
 
@@ -500,9 +532,11 @@ void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vect
     std::sort(rest.read.begin(), rest.read.end());
     SimdJsonDoc doc;
     try {
-        std::error_code ec;
-        for (const auto& name : rest.read)
-            if (std::filesystem::exists(dir / name, ec)) add(doc, readWhole(dir / name), (dir / name).string());
+        std::string text;
+        for (const auto& name : rest.read) {
+            const std::filesystem::path f = dir / name;
+            if (readWhole(f, text, true)) add(doc, text, f.string());
+        }
         // Checked before any class is used, as far as they can be without the rest.
         check(false);
     } catch (const ArtError&) {

@@ -413,3 +413,25 @@ TEST(ClipLibrary, ScriptsRegisteredForTheRestRunFromItsFirstClip) {
         EXPECT_THROW(run.create("Later"), std::logic_error);
     }
 }
+
+// An art file that cannot be read (here a folder with a file's name) is named, in either step; a
+// first file that is not there is only not read first.
+TEST(ClipLibrary, AFileThatCannotBeReadIsNamed) {
+    twosteps::Folder f({{"first.json", R"J({"clips":[{"class":"Root"}]})J"}, {"b.json", R"J({"clips":[]})J"}});
+    std::filesystem::create_directory(f.dir / "later.json");
+    for (const std::vector<std::string>& first : {std::vector<std::string>{"first.json"},
+                                                  std::vector<std::string>{"later.json"}}) {
+        rt::ClipLibrary lib;
+        try {
+            lib.startLoading(f.dir, first);
+            lib.finishLoading();
+            ADD_FAILURE() << "read a folder as art";
+        } catch (const rt::ArtError& e) {
+            EXPECT_EQ(std::string(e.what()), (f.dir / "later.json").string() + ": cannot be read");
+        }
+    }
+    std::filesystem::remove(f.dir / "later.json");
+    rt::ClipLibrary lib;
+    lib.startLoading(f.dir, {"missing.json", "first.json"});
+    EXPECT_NE(lib.find("Root"), nullptr);
+}
