@@ -5,10 +5,10 @@
 
 namespace {
 
-// The art a launch makes clips of before the first frame is drawn: the main timeline, the splash, the
-// ad-break holder and the services' panels. The rest (controls, screens, rooms, items, pages) is read
-// after it.
-const std::vector<std::string> kFirstArt = {"adbreak.json", "services.json", "shell.json", "splash.json"};
+// The art a launch makes clips of before the first frame is drawn, in one file: the main timeline,
+// the splash, the ad-break holder and the no-connection popup. The rest (controls, screens, ad panels,
+// rooms, items, pages) is read after it.
+const std::vector<std::string> kFirstArt = {"start.json"};
 
 }  // namespace
 
@@ -39,7 +39,9 @@ void Game::launch() {
         s.rating);
     shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
-    screen_->place();
+    // The ads' panels are hidden until an ad shows: with the art still to be read, they are placed
+    // after the first frame (finishLoading).
+    if (!library_.loading()) screen_->place();
     rt_->notify(rt::EventType::Invoke);
     // The operating system tells of no network change: its list is polled.
     rt_->setInterval(kNetworkPollMs, [this] {
@@ -47,6 +49,11 @@ void Game::launch() {
     });
     // A launched app is in front: it hears its activation as it would on a phone.
     rt_->activate();
+}
+
+void Game::finishLoading() {
+    library_.finishLoading();
+    if (screen_) screen_->place();
 }
 
 void Game::relaunch() {

@@ -33,10 +33,11 @@ public:
     explicit Game(GameOptions options);
     ~Game();
 
-    // Reads the rest of the art and checks the whole of it; throws rt::ArtError as the constructor
-    // does. The program calls it once its first frame is shown; anything that needs a class not read
-    // yet reads the rest first.
-    void finishLoading() const { library_.finishLoading(); }
+    // Reads the rest of the art and checks the whole of it, and puts the simulated ads' panels on
+    // the stage (hidden); throws rt::ArtError as the constructor does. The program calls it once its
+    // first frame is shown; anything that needs a class not read yet reads the rest first, and the
+    // first ad shown places the panels.
+    void finishLoading();
 
     // Starts the program state: services, shell, main timeline frame 1.
     void launch();

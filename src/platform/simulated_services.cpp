@@ -54,6 +54,8 @@ AdScreen::~AdScreen() {
 }
 
 void AdScreen::place() {
+    if (placed_) return;
+    placed_ = true;
     const std::pair<const char*, const char*> parts[] = {
         {kBanner, "SimBanner"}, {kInterstitial, "SimInterstitial"}, {kVideo, "SimVideo"}};
     for (const auto& [name, className] : parts) {
@@ -70,7 +72,8 @@ void AdScreen::place() {
     }
 }
 
-rt::Clip* AdScreen::clip(const std::string& name) const {
+rt::Clip* AdScreen::clip(const std::string& name) {
+    place();
     for (const auto& c : clips_)
         if (c->name == name) return c.get();
     return nullptr;

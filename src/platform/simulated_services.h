@@ -2,7 +2,7 @@
 // Simulated outside services for the desktop and for tests. They behave as the real ones would: each
 // can be marked unsupported, loads are answered later on the runtime's clock and are filled or not
 // (AdFill chooses), and what a player would see of them is drawn with clips of the art
-// (assets/art/services.json) on the stage above the game: a labelled banner strip at the bottom
+// (assets/art/ad_panels.json) on the stage above the game: a labelled banner strip at the bottom
 // centre, a full-screen interstitial and a full-screen video, each with a close button, closing by
 // themselves after a set time. Every call is written to a shared call log (and the debug log), so
 // its order can be checked; no identifier the game passes is written anywhere.
@@ -75,7 +75,8 @@ public:
     AdScreen(const AdScreen&) = delete;
     AdScreen& operator=(const AdScreen&) = delete;
 
-    // Puts the clips on the stage, hidden; once the main timeline is there.
+    // Puts the clips on the stage, hidden, once the main timeline is there; again changes nothing.
+    // Until then, the first use places them.
     void place();
     // The strip at the bottom centre, showing frame 1 (smart banner) or 2 (standard banner).
     void showBanner(int frame);
@@ -85,12 +86,13 @@ public:
     void closeFullScreen(const std::string& name);
 
 private:
-    rt::Clip* clip(const std::string& name) const;
+    rt::Clip* clip(const std::string& name);
     void coverBanner();
     rt::Runtime& rt_;
     std::vector<std::shared_ptr<rt::Clip>> clips_;
     std::vector<std::string> open_;  // the full-screen ads showing
     bool bannerUp_ = false;
+    bool placed_ = false;
 };
 
 // A full-screen ad while it shows: its clip with a countdown ("... N s") and its close button; it is

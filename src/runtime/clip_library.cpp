@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -471,7 +472,10 @@ bool readWhole(const std::filesystem::path& f, std::string& text, bool mayBeMiss
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     text.clear();
-    if (ok) text.resize(static_cast<size_t>(st.st_size));
+    if (ok) {
+        text.reserve(static_cast<size_t>(st.st_size) + SimdJsonDoc::kPadding);
+        text.resize(static_cast<size_t>(st.st_size));
+    }
     size_t got = 0;
     // A file that grew since fstat is read on to its end.
     while (ok) {
@@ -488,12 +492,6 @@ bool readWhole(const std::filesystem::path& f, std::string& text, bool mayBeMiss
     if (!ok) throw ArtError(f.string() + ": cannot be read");
     text.resize(got);
     return true;
-}
-
-std::string readWhole(const std::filesystem::path& f) {
-    std::string text;
-    readWhole(f, text);
-    return text;
 }
 
 }  // namespace
@@ -519,9 +517,31 @@ void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
 }
 
 void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
-    SimdJsonDoc doc;  // one parser for every file, so its buffers are made once
-    for (const auto& f : artFiles(dir)) add(doc, readWhole(f), f.string());
+    addFiles(artFiles(dir));
     validate();
+}
+
+void ClipLibrary::addFiles(const std::vector<std::filesystem::path>& files, bool mayBeMissing) const {
+    std::vector<std::pair<std::string, std::string>> texts;  // name, text
+    size_t largest = 0;
+    // A file that cannot be read is reported after the faults of the files before it, as a reading
+    // file by file would report them.
+    std::exception_ptr unread;
+    for (const auto& f : files) {
+        std::string text;
+        try {
+            if (!readWhole(f, text, mayBeMissing)) continue;
+        } catch (const ArtError&) {
+            unread = std::current_exception();
+            break;
+        }
+        largest = std::max(largest, text.size());
+        texts.emplace_back(f.string(), std::move(text));
+    }
+    SimdJsonDoc doc;
+    doc.reserve(largest);
+    for (const auto& [name, text] : texts) add(doc, text, name);
+    if (unread) std::rethrow_exception(unread);
 }
 
 void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {
@@ -530,13 +550,10 @@ void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vect
     // The first files are opened by name, in name order; the folder is listed with the rest.
     Rest rest{dir, first};
     std::sort(rest.read.begin(), rest.read.end());
-    SimdJsonDoc doc;
     try {
-        std::string text;
-        for (const auto& name : rest.read) {
-            const std::filesystem::path f = dir / name;
-            if (readWhole(f, text, true)) add(doc, text, f.string());
-        }
+        std::vector<std::filesystem::path> files;
+        for (const auto& name : rest.read) files.push_back(dir / name);
+        addFiles(files, true);
         // Checked before any class is used, as far as they can be without the rest.
         check(false);
     } catch (const ArtError&) {
@@ -550,11 +567,12 @@ void ClipLibrary::finishLoading() const {
     if (!rest_) return;
     const Rest rest = std::move(*rest_);
     rest_.reset();
-    SimdJsonDoc doc;
     try {
-        for (const auto& f : artFiles(rest.dir))
-            if (!std::binary_search(rest.read.begin(), rest.read.end(), f.filename().string()))
-                add(doc, readWhole(f), f.string());
+        std::vector<std::filesystem::path> files = artFiles(rest.dir);
+        std::erase_if(files, [&](const std::filesystem::path& f) {
+            return std::binary_search(rest.read.begin(), rest.read.end(), f.filename().string());
+        });
+        addFiles(files);
         validate();
     } catch (const ArtError&) {
         // A class given twice, for one, is reported as the reading in name order reports it.

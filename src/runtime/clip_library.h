@@ -49,6 +49,9 @@ private:
         std::vector<std::string> read;  // the first files' names, sorted
     };
     void add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const;
+    // Reads the files, then adds their clips in order with one parser made for the largest; a file
+    // that is not there is passed over when `mayBeMissing`.
+    void addFiles(const std::vector<std::filesystem::path>& files, bool mayBeMissing = false) const;
     void readFolder(const std::filesystem::path& dir) const;
     void check(bool whole) const;
     // Reads the folder again from scratch, in name order.

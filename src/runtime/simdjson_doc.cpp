@@ -130,6 +130,14 @@ bool SimdJsonDoc::parse(const std::string& text) {
 
 SimdJsonDoc::Value SimdJsonDoc::root() const { return impl_->root; }
 
+static_assert(SimdJsonDoc::kPadding >= simdjson::SIMDJSON_PADDING);
+
+void SimdJsonDoc::reserve(size_t bytes) {
+    if (bytes <= impl_->parser.capacity()) return;
+    // A failed allocation only leaves the parser to try again at the parse, which reports it.
+    [[maybe_unused]] const auto failed = impl_->parser.allocate(bytes);
+}
+
 SimdJsonDoc::Value SimdJsonDoc::Value::from(const Raw& raw) {
     Value v;
     v.raw_ = raw;

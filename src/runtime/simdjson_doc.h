@@ -34,6 +34,11 @@ public:
     // as the document and until the next parse.
     bool parse(const std::string& text);
     Value root() const;
+    // Spare room a text should have past its end (in its capacity) for the parser to read it where it
+    // is rather than copy it.
+    static constexpr size_t kPadding = 64;
+    // Makes the parser's buffers once for texts of up to `bytes`, rather than again for each larger one.
+    void reserve(size_t bytes);
 
     // simdjson's element, object iterator or array iterator: a document and a place on its tape.
     struct Raw {

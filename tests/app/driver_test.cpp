@@ -251,15 +251,25 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
 }
 
 // A launch and its first frame make clips of the first art files only, so the rest can be read after
-// the first frame is drawn; the title screen reads it, and the game plays on.
+// the first frame is drawn, as the window does; then the ads' panels are there and the game plays on.
 TEST_F(GameTest, TheFirstFrameIsBuiltFromTheFirstArtAlone) {
-    launch();
+    game = std::make_unique<Game>(options());
+    game->launch();
     EXPECT_TRUE(game->library().loading());
     game->runtime().advance(1000.0 / rt::Runtime::kFrameRate);
     EXPECT_TRUE(game->library().loading()) << "the first frame read the rest of the art";
-    play(std::string(kPastSplash) + "expect root.label playpage\n");
+    EXPECT_EQ(game->runtime().stage().child("ad_interstitial"), nullptr);
+    game->finishLoading();
     EXPECT_FALSE(game->library().loading());
+    driver = std::make_unique<Driver>(*game, ESCAPE_FONT_FILE);
+    play(std::string(kPastSplash) + "expect root.label playpage\n");
     play("tap play_btn\ntap next_btns\nexpect root.label main\n");
+    // Without the second step, the first ad shown places the panels.
+    driver.reset();
+    game = std::make_unique<Game>(options());
+    game->launch();
+    driver = std::make_unique<Driver>(*game, ESCAPE_FONT_FILE);
+    play(std::string(kPastSplash) + "expect root.label playpage\n");
 }
 
 TEST_F(GameTest, ProgramExitCodes) {

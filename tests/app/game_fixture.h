@@ -35,9 +35,11 @@ protected:
         o.saveDir = saveDir;
         return o;
     }
+    // As the program starts a run without a window: the rest of the art is read right after the launch.
     void launch(GameOptions o) {
         game = std::make_unique<Game>(o);
         game->launch();
+        game->finishLoading();
         driver = std::make_unique<Driver>(*game, ESCAPE_FONT_FILE);
     }
     void launch() { launch(options()); }

@@ -314,7 +314,7 @@ TEST(ClipLibrary, TwoStepsReadTheLibraryOneStepReads) {
     const std::filesystem::path art = std::filesystem::path(ESCAPE_TEST_DIR) / ".." / "assets" / "art";
     rt::ClipLibrary whole, steps;
     whole.loadDirectory(art);
-    steps.startLoading(art, {"shell.json", "screens.json"});
+    steps.startLoading(art, {"start.json", "screens.json"});
     // The first files' classes are there before the rest is read.
     EXPECT_TRUE(steps.loading());
     ASSERT_NE(steps.find("Ads"), nullptr);
@@ -430,6 +430,10 @@ TEST(ClipLibrary, AFileThatCannotBeReadIsNamed) {
             EXPECT_EQ(std::string(e.what()), (f.dir / "later.json").string() + ": cannot be read");
         }
     }
+    // A fault in a file before it is reported first, as file by file.
+    std::ofstream(f.dir / "a.json") << "{\"clips\": [}";
+    EXPECT_EQ(twosteps::inOneStep(f.dir).rfind((f.dir / "a.json").string() + ": line 1", 0), 0u) << twosteps::inOneStep(f.dir);
+    std::filesystem::remove(f.dir / "a.json");
     std::filesystem::remove(f.dir / "later.json");
     rt::ClipLibrary lib;
     lib.startLoading(f.dir, {"missing.json", "first.json"});

@@ -7,7 +7,7 @@ escape="$1"
 art_dir="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for broken in items.json shell.json; do
+for broken in items.json start.json; do
   rm -rf "$work/art" && cp -r "$art_dir" "$work/art"
   printf '{"clips": [' > "$work/art/$broken"
   rc=0
