@@ -17,6 +17,7 @@ class Clip;
 class TextField;
 class Bitmap;
 class SpriteBatch;
+struct TweenState;
 
 // What an object draws for itself: a rectangle in its own coordinates with fill, outline and caption.
 struct Look {
@@ -107,6 +108,9 @@ public:
     // it can cancel them there and free their keys without a walk over the whole tree.
     void noteListenerOn(DisplayObject& host);
     const std::vector<std::weak_ptr<DisplayObject>>& listenedOn() const { return listenedOn_; }
+
+    // The runtime's tweens running on this object, linked through them (the runtime keeps the list).
+    TweenState* tweens = nullptr;
 
     // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
     Clip* timelineParent = nullptr;

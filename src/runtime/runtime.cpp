@@ -36,8 +36,9 @@ Runtime::~Runtime() {
     timers_.clear();
     timerQueue_.clear();
     timersByOwner_.clear();
+    // A target that outlives the runtime keeps no link to its tweens.
+    for (const auto& tw : tweens_) finishTween(*tw);
     tweens_.clear();
-    tweensByTarget_.clear();
     tweenEnds_.clear();
     app_.clearListeners();
 }
@@ -246,16 +247,18 @@ void Runtime::fireTimersDue() {
     }
 }
 
-void Runtime::finishTween(TweenState& tw) {
+void Runtime::finishTween(TweenState& tw, DisplayObject* target) {
     if (!tw.running) return;
     tw.running = false;
     tw.onComplete = nullptr;
-    auto [a, b] = tweensByTarget_.equal_range(tw.key);
-    for (auto it = a; it != b; ++it)
-        if (it->second == &tw) {
-            tweensByTarget_.erase(it);
-            break;
-        }
+    // Out of its target's list; a target that is gone took its list with it.
+    std::shared_ptr<DisplayObject> held = target ? nullptr : tw.target.lock();
+    if (!target) target = held.get();
+    if (target) {
+        (tw.prevOnTarget ? tw.prevOnTarget->nextOnTarget : target->tweens) = tw.nextOnTarget;
+        if (tw.nextOnTarget) tw.nextOnTarget->prevOnTarget = tw.prevOnTarget;
+    }
+    tw.prevOnTarget = tw.nextOnTarget = nullptr;
     --liveTweens_;
     tweensFinished_ = true;
 }
@@ -416,17 +419,14 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     if (!target) return;
     target->ownsSomething = true;
     // Replace the running tweens of these properties of this object.
-    auto [a, b] = tweensByTarget_.equal_range(target.get());
-    std::vector<TweenState*> emptied;
-    for (auto it = a; it != b; ++it) {
-        TweenState& tw = *it->second;
-        if (tw.target.lock() != target) continue;  // made for an object that is gone
-        tw.channels.eraseIf([&](const TweenState::Channel& c) {
+    for (TweenState* tw = target->tweens; tw;) {
+        TweenState* next = tw->nextOnTarget;
+        tw->channels.eraseIf([&](const TweenState::Channel& c) {
             return std::any_of(props.begin(), props.end(), [&](const TweenProp& p) { return p.prop == c.prop; });
         });
-        if (tw.channels.empty()) emptied.push_back(&tw);
+        if (tw->channels.empty()) finishTween(*tw);
+        tw = next;
     }
-    for (TweenState* tw : emptied) finishTween(*tw);
     auto tw = std::make_shared<TweenState>();
     tw->target = target;
     for (const auto& p : props) tw->channels.set({p.prop, getProp(*target, p.prop), p.to});
@@ -434,20 +434,16 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     tw->end = dueAfter(toUs(ms));
     tw->ease = e;
     tw->onComplete = std::move(onComplete);
-    tw->key = target.get();
     tw->seq = nextTweenSeq_++;
-    tweensByTarget_.emplace(tw->key, tw.get());
+    tw->nextOnTarget = target->tweens;
+    if (target->tweens) target->tweens->prevOnTarget = tw.get();
+    target->tweens = tw.get();
     tweenEnds_.push(frameAt(tw->end), {tw->end, tw->seq, tw});
     tweens_.push_back(std::move(tw));
     ++liveTweens_;
 }
 
-bool Runtime::tweening(const DisplayObject* target) const {
-    auto [a, b] = tweensByTarget_.equal_range(target);
-    for (auto it = a; it != b; ++it)
-        if (it->second->target.lock().get() == target) return true;
-    return false;
-}
+bool Runtime::tweening(const DisplayObject* target) const { return target && target->tweens; }
 
 // ---- pointer input ----
 
@@ -592,16 +588,15 @@ void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
         if (o->ownsSomething) gone.insert(o);
     if (auto d = drag_.lock(); d && !d->alive()) drag_.reset();
     if (gone.empty()) return;
-    // Timers and tweens of the dead, found through their indexes: the cost follows what they own.
+    // Timers and tweens of the dead, found through their indexes and lists: the cost follows what they own.
+    for (DisplayObject* o : dead)
+        while (o->ownsSomething && o->tweens) finishTween(*o->tweens, o);
     for (const DisplayObject* o : gone) {
         for (auto a = timersByOwner_.find(o); a != timersByOwner_.end(); a = timersByOwner_.find(o)) {
             auto it = timers_.find(a->second);
             if (it != timers_.end()) eraseTimer(it);  // takes its index entry too
             else timersByOwner_.erase(a);
         }
-        std::vector<TweenState*> ending;
-        for (auto [a, b] = tweensByTarget_.equal_range(o); a != b; ++a) ending.push_back(a->second);
-        for (TweenState* tw : ending) finishTween(*tw);
     }
     // Listeners the dead own, wherever they were put: on the stage, a sibling, a parent, an object off
     // the stage, the application. Each live host is visited once, and their keys are free again.

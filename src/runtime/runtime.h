@@ -178,7 +178,8 @@ private:
     void fireTimersDue();
     void endTweensDue();
     void stepTweens();
-    void finishTween(TweenState& tw);  // takes it out of the running ones
+    // Takes it out of the running ones and out of its target's list (`target`, when the caller has it).
+    void finishTween(TweenState& tw, DisplayObject* target = nullptr);
     void compactTweens();
     void runFrame();
     void dispatchPointer(EventType type, DisplayObject* target, Point p);
@@ -213,10 +214,9 @@ private:
     std::unordered_multimap<const DisplayObject*, TimerId> timersByOwner_;
     int oneShots_ = 0;
     TimerId nextTimer_ = 1;
-    // Running tweens in the order they were made (finished ones are dropped after each step), by
-    // target, and by end time.
+    // Running tweens in the order they were made (finished ones are dropped after each step) and by
+    // end time; each target lists its own (DisplayObject::tweens), so finding them reads no index.
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::unordered_multimap<const DisplayObject*, TweenState*> tweensByTarget_;
     FrameQueue<TweenEnd> tweenEnds_;
     uint64_t nextTweenSeq_ = 1;
     int liveTweens_ = 0;

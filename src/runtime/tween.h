@@ -71,11 +71,11 @@ struct TweenState {
     int64_t start = 0, end = 0;
     Ease ease = Ease::Default;
     std::function<void()> onComplete;
-    // Kept by the runtime: whether it still runs, the target it was made for (the index key), its place
-    // in the order of making.
+    // Kept by the runtime: whether it still runs, its place in the order of making, and its neighbours
+    // in its target's list of running tweens (DisplayObject::tweens).
     bool running = true;
-    const DisplayObject* key = nullptr;
     uint64_t seq = 0;
+    TweenState *prevOnTarget = nullptr, *nextOnTarget = nullptr;
     // Puts every channel at progress t (0..1) of its easing.
     void apply(double t) const;
 };
