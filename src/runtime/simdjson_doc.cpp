@@ -144,11 +144,12 @@ SimdJsonDoc::Value SimdJsonDoc::Value::from(const Raw& raw) {
     const element e = load<element>(raw);
     switch (e.type()) {
         case simdjson::dom::element_type::ARRAY: v.kind_ = Kind::Array; break;
-        case simdjson::dom::element_type::OBJECT:
+        case simdjson::dom::element_type::OBJECT: {
             v.kind_ = Kind::Object;
-            for (auto it = objectOf(e).begin(), end = objectOf(e).end(); it != end; ++it)
-                v.keys_ |= keyBit(it.key_c_str(), it.key_length());
+            const object o = objectOf(e);
+            for (auto it = o.begin(), end = o.end(); it != end; ++it) v.keys_ |= keyBit(it.key_c_str(), it.key_length());
             break;
+        }
         case simdjson::dom::element_type::STRING: v.kind_ = Kind::String; break;
         case simdjson::dom::element_type::BOOL: v.kind_ = Kind::Bool; break;
         case simdjson::dom::element_type::DOUBLE: v.kind_ = Kind::Float; break;
@@ -178,10 +179,7 @@ std::optional<SimdJsonDoc::Value> SimdJsonDoc::Value::member(std::string_view ke
     return from(store(e));
 }
 
-bool SimdJsonDoc::Value::contains(std::string_view key) const {
-    element e;
-    return is_object() && (keys_ & keyBit(key.data(), key.size())) && find(objectOf(load<element>(raw_)), key, e);
-}
+bool SimdJsonDoc::Value::contains(std::string_view key) const { return member(key).has_value(); }
 
 SimdJsonDoc::Value SimdJsonDoc::Value::operator[](std::string_view key) const { return member(key).value_or(Value()); }
 
