@@ -37,7 +37,7 @@ Runtime::~Runtime() {
     timerQueue_.clear();
     timersByOwner_.clear();
     // A target that outlives the runtime keeps no link to its tweens.
-    for (const auto& tw : tweens_) finishTween(*tw);
+    for (TweenState* tw : tweens_) finishTween(*tw);
     tweens_.clear();
     tweenEnds_.clear();
     app_.clearListeners();
@@ -179,7 +179,7 @@ int64_t Runtime::nextEventTime() {
         timerQueue_.pop();  // stale
     }
     while (const TweenEnd* e = tweenEnds_.front(frames_ + 1)) {
-        if (e->tween->running) {
+        if (e->live()) {
             t = std::min(t, e->end);
             break;
         }
@@ -267,26 +267,31 @@ void Runtime::finishTween(TweenState& tw, DisplayObject* target) {
 void Runtime::compactTweens() {
     if (!tweensFinished_) return;
     tweensFinished_ = false;
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& tw) { return !tw->running; });
+    std::erase_if(tweens_, [this](TweenState* tw) {
+        if (tw->running) return false;
+        tw->target.reset();  // a weak reference would keep the target's memory
+        spareTweens_.push_back(tw);
+        return true;
+    });
     // The end queue keeps finished tweens until their end comes up; drop them if they pile up.
-    if (tweenEnds_.size() > 2 * tweens_.size() + 64)
-        tweenEnds_.dropIf([](const TweenEnd& e) { return !e.tween->running; });
+    if (tweenEnds_.size() > 2 * tweens_.size() + 64) tweenEnds_.dropIf([](const TweenEnd& e) { return !e.live(); });
 }
 
 void Runtime::endTweensDue() {
     while (const TweenEnd* e = tweenEnds_.front(frames_ + 1)) {
         if (e->end > now_) break;
-        std::shared_ptr<TweenState> tw = e->tween;
+        TweenState* tw = e->tween;
+        const bool live = e->live();
         tweenEnds_.pop();
-        if (!tw->running) continue;  // replaced meanwhile
+        if (!live) continue;  // replaced meanwhile
         auto obj = tw->target.lock();
         if (!obj || !obj->alive()) {
             finishTween(*tw);
             continue;
         }
         auto done = std::move(tw->onComplete);
-        finishTween(*tw);
-        tw->apply(1);
+        finishTween(*tw, obj.get());
+        tw->apply(*obj, 1);
         if (done) done();
     }
     compactTweens();
@@ -297,7 +302,7 @@ void Runtime::stepTweens() {
     // waits for the next frame. Nothing leaves the list before the step ends.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenState* tw = tweens_[i].get();
+        TweenState* tw = tweens_[i];
         if (!tw->running) continue;
         auto obj = tw->target.lock();
         if (!obj || !obj->alive()) {
@@ -307,11 +312,11 @@ void Runtime::stepTweens() {
         double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
         if (t >= 1) {
             auto done = std::move(tw->onComplete);
-            finishTween(*tw);
-            tw->apply(1);
+            finishTween(*tw, obj.get());
+            tw->apply(*obj, 1);
             if (done) done();
         } else {
-            tw->apply(t);
+            tw->apply(*obj, t);
         }
     }
     compactTweens();
@@ -427,7 +432,14 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
         if (tw->channels.empty()) finishTween(*tw);
         tw = next;
     }
-    auto tw = std::make_shared<TweenState>();
+    TweenState* tw;
+    if (spareTweens_.empty()) {
+        tw = &tweenStore_.emplace_back();
+    } else {
+        tw = spareTweens_.back();
+        spareTweens_.pop_back();
+        *tw = TweenState{};
+    }
     tw->target = target;
     for (const auto& p : props) tw->channels.set({p.prop, getProp(*target, p.prop), p.to});
     tw->start = now_;
@@ -436,10 +448,10 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
     tw->onComplete = std::move(onComplete);
     tw->seq = nextTweenSeq_++;
     tw->nextOnTarget = target->tweens;
-    if (target->tweens) target->tweens->prevOnTarget = tw.get();
-    target->tweens = tw.get();
+    if (target->tweens) target->tweens->prevOnTarget = tw;
+    target->tweens = tw;
     tweenEnds_.push(frameAt(tw->end), {tw->end, tw->seq, tw});
-    tweens_.push_back(std::move(tw));
+    tweens_.push_back(tw);
     ++liveTweens_;
 }
 

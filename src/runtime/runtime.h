@@ -159,11 +159,13 @@ private:
         TimerId id;
         bool operator<(const TimerDue& o) const { return due != o.due ? due < o.due : id < o.id; }
     };
-    // A tween's end in the end queue; it is stale once the tween has finished.
+    // A tween's end in the end queue; it is stale once the tween has finished (its state may serve a
+    // later tween by then, under another seq).
     struct TweenEnd {
         int64_t end;
         uint64_t seq;
-        std::shared_ptr<TweenState> tween;
+        TweenState* tween;
+        bool live() const { return tween->running && tween->seq == seq; }
         bool operator<(const TweenEnd& o) const { return end != o.end ? end < o.end : seq < o.seq; }
     };
 
@@ -216,7 +218,12 @@ private:
     TimerId nextTimer_ = 1;
     // Running tweens in the order they were made (finished ones are dropped after each step) and by
     // end time; each target lists its own (DisplayObject::tweens), so finding them reads no index.
-    std::vector<std::shared_ptr<TweenState>> tweens_;
+    // Their states stay in the store for the runtime's life: a dropped one waits in the spares for the
+    // next tween, so tweens that end and restart every frame allocate nothing and hand no memory back
+    // to the system only to ask for it again a frame later.
+    std::vector<TweenState*> tweens_;
+    std::deque<TweenState> tweenStore_;
+    std::vector<TweenState*> spareTweens_;
     FrameQueue<TweenEnd> tweenEnds_;
     uint64_t nextTweenSeq_ = 1;
     int liveTweens_ = 0;

@@ -25,11 +25,9 @@ void setProp(DisplayObject& o, Prop p, float v) {
     }
 }
 
-void TweenState::apply(double t) const {
-    auto obj = target.lock();
-    if (!obj) return;
+void TweenState::apply(DisplayObject& obj, double t) const {
     double k = t >= 1 ? 1 : rt::ease(ease, t);
-    for (const auto& c : channels) setProp(*obj, c.prop, t >= 1 ? c.to : static_cast<float>(c.from + (c.to - c.from) * k));
+    for (const auto& c : channels) setProp(obj, c.prop, t >= 1 ? c.to : static_cast<float>(c.from + (c.to - c.from) * k));
 }
 
 }  // namespace rt

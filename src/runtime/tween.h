@@ -71,13 +71,14 @@ struct TweenState {
     int64_t start = 0, end = 0;
     Ease ease = Ease::Default;
     std::function<void()> onComplete;
-    // Kept by the runtime: whether it still runs, its place in the order of making, and its neighbours
-    // in its target's list of running tweens (DisplayObject::tweens).
+    // Kept by the runtime: whether it still runs, its place in the order of making (a new one for each
+    // tween the state serves), and its neighbours in its target's list of running tweens
+    // (DisplayObject::tweens).
     bool running = true;
     uint64_t seq = 0;
     TweenState *prevOnTarget = nullptr, *nextOnTarget = nullptr;
-    // Puts every channel at progress t (0..1) of its easing.
-    void apply(double t) const;
+    // Puts every channel of `obj` (its target) at progress t (0..1) of its easing.
+    void apply(DisplayObject& obj, double t) const;
 };
 
 }  // namespace rt

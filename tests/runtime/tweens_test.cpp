@@ -161,6 +161,30 @@ TEST(Tweens, ManyReplacedTweensLeaveTheLastOnTime) {
     EXPECT_FLOAT_EQ(o->x, 500);
 }
 
+TEST(Tweens, AReplacedTweensEndIsNotTakenForTheTweenMadeAfterIt) {
+    // The replaced tween's end (at 1000 ms) is still queued when the next tween, of another object, is
+    // made after a frame has passed (and before the replacing one ends): that tween runs to its own end.
+    rtt::World w(kArt);
+    auto o = w.box("o", 0, 0, 10, 10);
+    auto other = w.box("other", 0, 0, 10, 10);
+    rtt::Trace t;
+    w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("replaced"); });
+    w.rt->advance(100);
+    w.rt->tween(o, {{rt::Prop::X, 0}}, 50, rt::Ease::Default, [&] { t("o at " + std::to_string(int(w.rt->nowMs()))); });
+    w.rt->advance(40);  // past frame 3, at 125 ms
+    const int made = static_cast<int>(w.rt->nowMs());
+    w.rt->tween(other, {{rt::Prop::Y, 200}}, 2000, rt::Ease::Default,
+                [&] { t("other at " + std::to_string(int(w.rt->nowMs()))); });
+    w.rt->advance(1100);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"o at 150"}));
+    EXPECT_EQ(w.rt->activeTweens(), 1);
+    EXPECT_GT(other->y, 0);
+    EXPECT_LT(other->y, 200);
+    w.rt->advance(1000);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"o at 150", "other at " + std::to_string(made + 2000)}));
+    EXPECT_FLOAT_EQ(other->y, 200);
+}
+
 TEST(Tweens, CompletionMayStartTheNextTween) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
