@@ -419,15 +419,16 @@ void Runtime::clearTimer(TimerId id) {
 
 // ---- tweens ----
 
-void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<TweenProp> props, double ms, Ease e,
-                    std::function<void()> onComplete) {
+void Runtime::tween(const std::shared_ptr<DisplayObject>& target, const TweenProp* props, size_t count, double ms,
+                    Ease e, std::function<void()> onComplete) {
+    const TweenProp* propsEnd = props + count;
     if (!target) return;
     target->ownsSomething = true;
     // Replace the running tweens of these properties of this object.
     for (TweenState* tw = target->tweens; tw;) {
         TweenState* next = tw->nextOnTarget;
         tw->channels.eraseIf([&](const TweenState::Channel& c) {
-            return std::any_of(props.begin(), props.end(), [&](const TweenProp& p) { return p.prop == c.prop; });
+            return std::any_of(props, propsEnd, [&](const TweenProp& p) { return p.prop == c.prop; });
         });
         if (tw->channels.empty()) finishTween(*tw);
         tw = next;
@@ -441,7 +442,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, std::vector<Tw
         *tw = TweenState{};
     }
     tw->target = target;
-    for (const auto& p : props) tw->channels.set({p.prop, getProp(*target, p.prop), p.to});
+    for (const TweenProp* p = props; p != propsEnd; ++p) tw->channels.set({p->prop, getProp(*target, p->prop), p->to});
     tw->start = now_;
     tw->end = dueAfter(toUs(ms));
     tw->ease = e;

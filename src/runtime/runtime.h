@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,9 +99,16 @@ public:
     bool timerActive(TimerId id) const { return timers_.count(id) != 0; }
     int pendingTimeouts() const { return oneShots_; }
 
-    // Tweens: a new tween of a property of an object replaces the one running on that property.
-    void tween(const std::shared_ptr<DisplayObject>& target, std::vector<TweenProp> props, double ms,
-               Ease ease = Ease::Default, std::function<void()> onComplete = nullptr);
+    // Tweens: a new tween of a property of an object replaces the one running on that property. The
+    // properties are read in place (a brace list or a vector), so a tween copies none of them.
+    void tween(const std::shared_ptr<DisplayObject>& target, std::initializer_list<TweenProp> props, double ms,
+               Ease ease = Ease::Default, std::function<void()> onComplete = nullptr) {
+        tween(target, props.begin(), props.size(), ms, ease, std::move(onComplete));
+    }
+    void tween(const std::shared_ptr<DisplayObject>& target, const std::vector<TweenProp>& props, double ms,
+               Ease ease = Ease::Default, std::function<void()> onComplete = nullptr) {
+        tween(target, props.data(), props.size(), ms, ease, std::move(onComplete));
+    }
     int activeTweens() const { return liveTweens_; }
     bool tweening(const DisplayObject* target) const;
 
@@ -182,6 +190,8 @@ private:
     void stepTweens();
     // Takes it out of the running ones and out of its target's list (`target`, when the caller has it).
     void finishTween(TweenState& tw, DisplayObject* target = nullptr);
+    void tween(const std::shared_ptr<DisplayObject>& target, const TweenProp* props, size_t count, double ms, Ease e,
+               std::function<void()> onComplete);
     void compactTweens();
     void runFrame();
     void dispatchPointer(EventType type, DisplayObject* target, Point p);
