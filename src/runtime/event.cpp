@@ -16,9 +16,9 @@ constexpr uint64_t kEmpty = 0, kErased = 1;
 uint64_t tagOf(size_t hash) { return (static_cast<uint64_t>(hash) >> 32) << 32; }
 }  // namespace
 
-long EventTarget::find(EventType type, std::string_view key) const {
+long EventTarget::find(EventType type, std::string_view key, size_t hash) const {
     if (index_.empty()) return -1;
-    const size_t hash = hashOf(type, key), mask = index_.size() - 1;
+    const size_t mask = index_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const uint64_t slot = index_[i];
         if (slot == kEmpty) return -1;
@@ -58,7 +58,8 @@ void EventTarget::indexErase(size_t hash, size_t pos) {
 
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
                      const std::shared_ptr<DisplayObject>& owner) {
-    if (has(type, key)) return;
+    const size_t hash = hashOf(type, key);
+    if (find(type, key, hash) >= 0) return;
     if (owner) {
         owner->ownsSomething = true;
         // Listeners on the application are dropped by the runtime; those on display objects are found
@@ -68,7 +69,7 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
     }
     listeners_.push_back(
         {type, owner != nullptr, false, key, std::make_shared<Handler>(std::move(handler)), owner});
-    indexInsert(hashOf(type, key), listeners_.size() - 1);
+    indexInsert(hash, listeners_.size() - 1);
     ++live_[static_cast<int>(type)];
 }
 

@@ -80,7 +80,8 @@ private:
         std::weak_ptr<DisplayObject> owner;
     };
     static size_t hashOf(EventType type, std::string_view key);
-    long find(EventType type, std::string_view key) const;  // index of the live listener, or -1
+    long find(EventType type, std::string_view key) const { return find(type, key, hashOf(type, key)); }
+    long find(EventType type, std::string_view key, size_t hash) const;  // the live listener's index, or -1
     void removeAt(size_t i);
     void compactIfIdle();
     // The index: open addressing over one flat array, each slot the hash's top half and a position in
