@@ -6,6 +6,7 @@
 namespace rt {
 
 Clip::Clip(Runtime* rt, const ClipDef* def) : DisplayObject(rt), def_(def) {
+    clip_ = this;
     if (def->mouseEnabled) mouseEnabled = *def->mouseEnabled;
     if (def->mouseChildren) mouseChildren = *def->mouseChildren;
     if (def->buttonMode) buttonMode = *def->buttonMode;

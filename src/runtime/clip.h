@@ -12,7 +12,6 @@ namespace rt {
 class Clip : public DisplayObject {
 public:
     Clip(Runtime* rt, const ClipDef* def);
-    Clip* asClip() override { return this; }
 
     const std::string& className() const { return def_->className; }
     const ClipDef& def() const { return *def_; }

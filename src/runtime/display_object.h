@@ -43,8 +43,25 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    std::string name;
+private:
+    // What the runtime's walks over the tree and its tween steps read of every object each frame,
+    // together at the front (after the listener counts), so a walk reads one or two cache lines of
+    // an object rather than one for each of these.
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    DisplayObject* parent_ = nullptr;
+    bool alive_ = true;
+
+protected:
+    Clip* clip_ = nullptr;  // this object as a clip, set by the clip itself
+
+public:
+    // Set once a timer, tween or listener elsewhere depends on this object, so destroying objects
+    // that own nothing costs no scan of the runtime's lists.
+    bool ownsSomething = false;
+    // The runtime's tweens running on this object, linked through them (the runtime keeps the list).
+    TweenState* tweens = nullptr;
     float x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    std::string name;
     bool visible = true;
     bool mouseEnabled = true;   // can be the target of pointer events
     bool mouseChildren = true;  // false: this object is the target for everything below it
@@ -60,8 +77,8 @@ public:
     Runtime* runtime() const { return runtime_; }
     bool alive() const { return alive_; }
     DisplayObject* parent() const { return parent_; }
-    virtual Clip* asClip() { return nullptr; }
-    const Clip* asClipConst() const { return const_cast<DisplayObject*>(this)->asClip(); }
+    Clip* asClip() { return clip_; }
+    const Clip* asClipConst() const { return clip_; }
     virtual TextField* asText() { return nullptr; }
     virtual const Bitmap* asBitmap() const { return nullptr; }
     virtual const SpriteBatch* asBatch() const { return nullptr; }
@@ -100,17 +117,10 @@ public:
     bool visibleOnStage() const;
     bool onStage() const;
 
-    // Set once a timer, tween or listener elsewhere depends on this object, so destroying objects
-    // that own nothing costs no scan of the runtime's lists.
-    bool ownsSomething = false;
-
     // The display objects this one has put listeners on as their owner (once each), so that destroying
     // it can cancel them there and free their keys without a walk over the whole tree.
     void noteListenerOn(DisplayObject& host);
     const std::vector<std::weak_ptr<DisplayObject>>& listenedOn() const { return listenedOn_; }
-
-    // The runtime's tweens running on this object, linked through them (the runtime keeps the list).
-    TweenState* tweens = nullptr;
 
     // Timeline bookkeeping (the clip whose timeline created this object, and the declared depth).
     Clip* timelineParent = nullptr;
@@ -126,10 +136,7 @@ protected:
 private:
     void markDead(std::vector<DisplayObject*>& dead);
     Rect boundsIn(const Transform& t) const;
-    DisplayObject* parent_ = nullptr;
-    std::vector<std::shared_ptr<DisplayObject>> children_;
     std::vector<std::weak_ptr<DisplayObject>> listenedOn_;
-    bool alive_ = true;
 };
 
 // A text field: draws its text; takes no pointer input unless the art says so.

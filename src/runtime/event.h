@@ -93,9 +93,10 @@ private:
     std::vector<Listener> listeners_;
     std::vector<uint64_t> index_;  // slots; a power of two in size, at most half full
     size_t indexUsed_ = 0;         // slots not empty (removed entries count until the next rebuild)
-    std::array<uint32_t, kEventTypes> live_{};       // live listeners per type
-    size_t removed_ = 0;                             // marked, not yet compacted away
-    int dispatching_ = 0;                            // dispatches of this target under way
+    size_t removed_ = 0;           // marked, not yet compacted away
+    int dispatching_ = 0;          // dispatches of this target under way
+    // Live listeners per type. Last, so that it lies next to what a display object's walks read.
+    std::array<uint32_t, kEventTypes> live_{};
 };
 
 }  // namespace rt

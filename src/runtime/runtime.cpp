@@ -259,20 +259,21 @@ void Runtime::finishTween(TweenState& tw, DisplayObject* target) {
         if (tw.nextOnTarget) tw.nextOnTarget->prevOnTarget = tw.prevOnTarget;
     }
     tw.prevOnTarget = tw.nextOnTarget = nullptr;
+    tw.target.reset();  // a weak reference would keep the target's memory while the state waits
     --liveTweens_;
     tweensFinished_ = true;
 }
 
 // Drops the finished tweens from the running list, keeping the order of the others.
 void Runtime::compactTweens() {
-    if (!tweensFinished_) return;
-    tweensFinished_ = false;
-    std::erase_if(tweens_, [this](TweenState* tw) {
-        if (tw->running) return false;
-        tw->target.reset();  // a weak reference would keep the target's memory
-        spareTweens_.push_back(tw);
-        return true;
-    });
+    if (tweensFinished_) {
+        tweensFinished_ = false;
+        std::erase_if(tweens_, [this](TweenState* tw) {
+            if (tw->running) return false;
+            spareTweens_.push_back(tw);
+            return true;
+        });
+    }
     // The end queue keeps finished tweens until their end comes up; drop them if they pile up.
     if (tweenEnds_.size() > 2 * tweens_.size() + 64) tweenEnds_.dropIf([](const TweenEnd& e) { return !e.live(); });
 }
@@ -294,31 +295,40 @@ void Runtime::endTweensDue() {
         tw->apply(*obj, 1);
         if (done) done();
     }
-    compactTweens();
+    // The finished ones leave the list with the next frame's step, which reads it anyway.
 }
 
 void Runtime::stepTweens() {
     // The tweens running when the step began, in the order they were made; one made by a callback
-    // waits for the next frame. Nothing leaves the list before the step ends.
+    // waits for the next frame. The walk also drops the finished ones (kept ones move down to `kept`),
+    // so the list is read once a frame; one that a callback finishes behind the walk goes in the
+    // compaction after it.
     const size_t n = tweens_.size();
+    size_t kept = 0;
+    tweensFinished_ = false;
     for (size_t i = 0; i < n; ++i) {
         TweenState* tw = tweens_[i];
-        if (!tw->running) continue;
-        auto obj = tw->target.lock();
-        if (!obj || !obj->alive()) {
-            finishTween(*tw);
-            continue;
+        if (tw->running) {
+            auto obj = tw->target.lock();
+            if (!obj || !obj->alive()) {
+                finishTween(*tw);
+            } else {
+                double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
+                if (t >= 1) {
+                    auto done = std::move(tw->onComplete);
+                    finishTween(*tw, obj.get());
+                    tw->apply(*obj, 1);
+                    if (done) done();
+                } else {
+                    tw->apply(*obj, t);
+                }
+            }
         }
-        double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
-        if (t >= 1) {
-            auto done = std::move(tw->onComplete);
-            finishTween(*tw, obj.get());
-            tw->apply(*obj, 1);
-            if (done) done();
-        } else {
-            tw->apply(*obj, t);
-        }
+        if (tw->running) tweens_[kept++] = tw;
+        else spareTweens_.push_back(tw);
     }
+    // Those made meanwhile follow the kept ones.
+    tweens_.erase(tweens_.begin() + static_cast<long>(kept), tweens_.begin() + static_cast<long>(n));
     compactTweens();
 }
 

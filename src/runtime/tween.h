@@ -37,6 +37,13 @@ float getProp(const DisplayObject& obj, Prop p);
 void setProp(DisplayObject& obj, Prop p, float v);
 
 struct TweenState {
+    // What every step reads comes first, so a step reads one or two cache lines of each tween.
+    // Kept by the runtime: whether it still runs and its place in the order of making (a new one for
+    // each tween the state serves).
+    bool running = true;
+    Ease ease = Ease::Default;
+    uint64_t seq = 0;
+    int64_t start = 0, end = 0;
     std::weak_ptr<DisplayObject> target;
     struct Channel {
         Prop prop;
@@ -68,15 +75,10 @@ struct TweenState {
         const Channel* end() const { return items.data() + count; }
     };
     Channels channels;
-    int64_t start = 0, end = 0;
-    Ease ease = Ease::Default;
-    std::function<void()> onComplete;
-    // Kept by the runtime: whether it still runs, its place in the order of making (a new one for each
-    // tween the state serves), and its neighbours in its target's list of running tweens
-    // (DisplayObject::tweens).
-    bool running = true;
-    uint64_t seq = 0;
+    // Its neighbours in its target's list of running tweens (DisplayObject::tweens), and what runs
+    // at its end.
     TweenState *prevOnTarget = nullptr, *nextOnTarget = nullptr;
+    std::function<void()> onComplete;
     // Puts every channel of `obj` (its target) at progress t (0..1) of its easing.
     void apply(DisplayObject& obj, double t) const;
 };
