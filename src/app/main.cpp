@@ -138,10 +138,11 @@ int main(int argc, char** argv) {
     // A window needs a display that answers; otherwise the demo runs, saying why.
     bool windowed = !headless && script.empty();
     std::string noWindow;
+    platform::Video video;  // the window's, kept from the check on
     if (windowed && !haveDisplay()) {
         noWindow = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         windowed = false;
-    } else if (windowed && !platform::displayAnswers(noWindow)) {
+    } else if (windowed && !video.start(noWindow)) {
         const std::string x = envOr("DISPLAY", "");
         noWindow = (x.empty() ? "WAYLAND_DISPLAY is '" + envOr("WAYLAND_DISPLAY", "") : "DISPLAY is '" + x) +
                    "' but " + noWindow;

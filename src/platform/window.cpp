@@ -8,19 +8,32 @@
 
 namespace platform {
 
-bool displayAnswers(std::string& why) {
+namespace {
+bool drawsNowhere(const std::string& driver) {
+    for (const char* nowhere : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver.c_str(), nowhere) == 0) return true;
+    return false;
+}
+}  // namespace
+
+Video::~Video() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Video::start(std::string& why) {
+    if (started_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("video did not start: ") + SDL_GetError();
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    for (const char* nowhere : {"offscreen", "dummy", "evdev"})
-        if (SDL_strcasecmp(name.c_str(), nowhere) == 0) {
-            why = "no display answers (SDL chose its '" + name + "' video driver, which shows nothing)";
-            return false;
-        }
+    if (drawsNowhere(name)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display answers (SDL chose its '" + name + "' video driver, which shows nothing)";
+        return false;
+    }
+    started_ = true;
     return true;
 }
 
@@ -43,7 +56,7 @@ bool DesktopWindow::open(std::string& error) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
-    videoStarted_ = true;
+    videoStarted_ = true;  // shares the program's start of video when there is one (SDL counts them)
     // The stage's shape at the largest size the display's usable area holds, unless a size is given.
     WindowPlace place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                       opts_.width, opts_.height};

@@ -16,10 +16,24 @@ namespace platform {
 
 class StageRenderer;
 
-// Whether SDL's video reaches a display a person can see. When the display DISPLAY names does not
-// answer, SDL falls back to a driver that draws nowhere (offscreen, dummy, evdev): false then, and
-// `why` says which driver it chose or why video did not start.
-bool displayAnswers(std::string& why);
+// SDL's video for the program's window, started once. The check that a display answers and the
+// window share this one start: starting video again right after stopping it connects to the display
+// anew, which a busy display server can refuse, and SDL then falls back to a driver that draws
+// nowhere, so the window would open where nobody sees it.
+class Video {
+public:
+    Video() = default;
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    // Starts video and keeps it when it reaches a display a person can see. When the display DISPLAY
+    // names does not answer, SDL falls back to a driver that draws nowhere (offscreen, dummy, evdev):
+    // false then, video is stopped again, and `why` says which driver it chose or why it did not start.
+    bool start(std::string& why);
+
+private:
+    bool started_ = false;
+};
 
 // The window's first size and place: the stage's 5:3 shape at the largest size that fits the
 // usable area of the display (x, y, w, h), less the window's borders, centred in it; never smaller
