@@ -445,7 +445,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, const TweenPro
     }
     TweenState* tw;
     if (spareTweens_.empty()) {
-        tw = &tweenStore_.emplace_back();
+        tw = tweenStore_.emplace_back(std::make_unique<TweenState>()).get();
     } else {
         tw = spareTweens_.back();
         spareTweens_.pop_back();

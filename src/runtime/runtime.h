@@ -232,7 +232,9 @@ private:
     // next tween, so tweens that end and restart every frame allocate nothing and hand no memory back
     // to the system only to ask for it again a frame later.
     std::vector<TweenState*> tweens_;
-    std::deque<TweenState> tweenStore_;
+    // Each state is allocated on its own, as its tween is made, so it lies near the target made just
+    // before it; states packed into blocks of their own made a frame's step a good deal slower.
+    std::vector<std::unique_ptr<TweenState>> tweenStore_;
     std::vector<TweenState*> spareTweens_;
     FrameQueue<TweenEnd> tweenEnds_;
     uint64_t nextTweenSeq_ = 1;
