@@ -278,6 +278,13 @@ void Runtime::compactTweens() {
     if (tweenEnds_.size() > 2 * tweens_.size() + 64) tweenEnds_.dropIf([](const TweenEnd& e) { return !e.live(); });
 }
 
+void Runtime::completeTween(TweenState& tw, DisplayObject& target) {
+    auto done = std::move(tw.onComplete);
+    finishTween(tw, &target);
+    tw.apply(target, 1);
+    if (done) done();
+}
+
 void Runtime::endTweensDue() {
     while (const TweenEnd* e = tweenEnds_.front(frames_ + 1)) {
         if (e->end > now_) break;
@@ -290,10 +297,7 @@ void Runtime::endTweensDue() {
             finishTween(*tw);
             continue;
         }
-        auto done = std::move(tw->onComplete);
-        finishTween(*tw, obj.get());
-        tw->apply(*obj, 1);
-        if (done) done();
+        completeTween(*tw, *obj);
     }
     // The finished ones leave the list with the next frame's step, which reads it anyway.
 }
@@ -314,14 +318,8 @@ void Runtime::stepTweens() {
                 finishTween(*tw);
             } else {
                 double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
-                if (t >= 1) {
-                    auto done = std::move(tw->onComplete);
-                    finishTween(*tw, obj.get());
-                    tw->apply(*obj, 1);
-                    if (done) done();
-                } else {
-                    tw->apply(*obj, t);
-                }
+                if (t >= 1) completeTween(*tw, *obj);
+                else tw->apply(*obj, t);
             }
         }
         if (tw->running) tweens_[kept++] = tw;

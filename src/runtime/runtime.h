@@ -190,6 +190,8 @@ private:
     void stepTweens();
     // Takes it out of the running ones and out of its target's list (`target`, when the caller has it).
     void finishTween(TweenState& tw, DisplayObject* target = nullptr);
+    // Finishes it at its end values on `target`, then runs its completion.
+    void completeTween(TweenState& tw, DisplayObject& target);
     void tween(const std::shared_ptr<DisplayObject>& target, const TweenProp* props, size_t count, double ms, Ease e,
                std::function<void()> onComplete);
     void compactTweens();
