@@ -85,7 +85,11 @@ struct Size {
     }
 };
 
+// The one figure asked for on the command line, or every figure.
+std::string gOnly;
+
 void report(const std::string& what, const Setup& setup) {
+    if (!gOnly.empty() && what != gOnly) return;
     Size small(kN, setup), large(kLarge, setup);
     for (int s = 0; s < kSamples; ++s) {
         small.sample();
@@ -97,7 +101,8 @@ void report(const std::string& what, const Setup& setup) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) gOnly = argv[1];
     // Tweens running: a frame with n tweens under way.
     report("tweens_running", [](World& w, int n) {
         for (int i = 0; i < n; ++i) w.rt->tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 100000);
