@@ -10,6 +10,7 @@ Clip::Clip(Runtime* rt, const ClipDef* def) : DisplayObject(rt), def_(def) {
     if (def->mouseEnabled) mouseEnabled = *def->mouseEnabled;
     if (def->mouseChildren) mouseChildren = *def->mouseChildren;
     if (def->buttonMode) buttonMode = *def->buttonMode;
+    frameWorkChanged();
 }
 
 std::string Clip::currentLabel() const {
@@ -144,13 +145,13 @@ int Clip::resolve(const std::string& label) const {
 
 void Clip::gotoAndStop(int frame) {
     if (!validFrame(frame)) return;
-    playing_ = false;
+    setPlaying(false);
     if (frame != frame_ || !entered_) changeFrame(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
     if (!validFrame(frame)) return;
-    playing_ = true;
+    setPlaying(true);
     if (frame != frame_ || !entered_) changeFrame(frame);
 }
 

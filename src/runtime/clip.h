@@ -31,8 +31,8 @@ public:
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(const std::string& label);
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
 
     // Creates the frame-1 children (done once by the library when the clip is made), then calls
     // constructed().
@@ -49,6 +49,10 @@ public:
     void advance();
 
 private:
+    void setPlaying(bool playing) {
+        playing_ = playing;
+        frameWorkChanged();
+    }
     void changeFrame(int frame);
     void applyLook();
     // Brings the timeline children in line with `to`; returns the children created.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "runtime/clip.h"
 #include "runtime/runtime.h"
 
 namespace rt {
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    // A child held elsewhere outlives this object: it no longer has a parent to tell of its changes.
+    for (auto& c : children_) c->parent_ = nullptr;
+}
 
 void DisplayObject::addChild(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, numChildren()); }
 
@@ -16,6 +20,7 @@ void DisplayObject::addChildAt(const std::shared_ptr<DisplayObject>& child, int 
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    addFrameWork(child->frameWork_);
     // A clip made by a script enters its frame 1 as it is added (its script runs now), once: one that
     // has entered or left frame 1 already is only moved. Timeline children are the exception: their
     // parent's timeline adds them and enters them after the parent's own frame script.
@@ -25,6 +30,7 @@ void DisplayObject::addChildAt(const std::shared_ptr<DisplayObject>& child, int 
 void DisplayObject::removeChild(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    addFrameWork(-int64_t{(*it)->frameWork_});
     (*it)->parent_ = nullptr;
     children_.erase(it);  // may free the child; nothing touches it afterwards
 }
@@ -42,6 +48,18 @@ void DisplayObject::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + cur);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+}
+
+void DisplayObject::addFrameWork(int64_t delta) {
+    if (delta == 0) return;
+    for (DisplayObject* o = this; o; o = o->parent_) o->frameWork_ = static_cast<uint32_t>(o->frameWork_ + delta);
+}
+
+void DisplayObject::frameWorkChanged() {
+    const uint8_t own = (clip_ && clip_->isPlaying() && clip_->totalFrames() > 1 ? 1 : 0) +
+                        (hasAny(EventType::EnterFrame) ? 1 : 0);
+    addFrameWork(int64_t{own} - ownFrameWork_);
+    ownFrameWork_ = own;
 }
 
 DisplayObject* DisplayObject::child(const std::string& childName) const {

@@ -50,9 +50,20 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
     DisplayObject* parent_ = nullptr;
     bool alive_ = true;
+    // What a frame's walks look for in this subtree (itself included): clips playing through more
+    // than one frame, and objects listening for EnterFrame. A walk skips a subtree with none, so a
+    // frame costs nothing for the still parts of the tree. `ownFrameWork_` is this object's share.
+    uint8_t ownFrameWork_ = 0;
+    uint32_t frameWork_ = 0;
+    void addFrameWork(int64_t delta);  // to this object and every ancestor
 
 protected:
     Clip* clip_ = nullptr;  // this object as a clip, set by the clip itself
+    // Recounts this object's share of the frame's work after its playing or EnterFrame listening changed.
+    void frameWorkChanged();
+    void listenersChanged(EventType type) override {
+        if (type == EventType::EnterFrame) frameWorkChanged();
+    }
 
 public:
     // Set once a timer, tween or listener elsewhere depends on this object, so destroying objects
@@ -78,6 +89,8 @@ public:
     bool alive() const { return alive_; }
     DisplayObject* parent() const { return parent_; }
     Clip* asClip() { return clip_; }
+    // Whether a frame's walks have anything to find in this subtree.
+    bool hasFrameWork() const { return frameWork_ > 0; }
     const Clip* asClipConst() const { return clip_; }
     virtual TextField* asText() { return nullptr; }
     virtual const Bitmap* asBitmap() const { return nullptr; }

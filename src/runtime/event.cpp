@@ -71,6 +71,7 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
         {type, owner != nullptr, false, key, std::make_shared<Handler>(std::move(handler)), owner});
     indexInsert(hash, listeners_.size() - 1);
     ++live_[static_cast<int>(type)];
+    listenersChanged(type);
 }
 
 void EventTarget::off(EventType type, const std::string& key) {
@@ -87,6 +88,7 @@ void EventTarget::removeAt(size_t i) {
     l.removed = true;
     --live_[static_cast<int>(l.type)];
     ++removed_;
+    listenersChanged(l.type);
 }
 
 // Drops the marked listeners once no dispatch walks the list and they are a good share of it, so
@@ -134,8 +136,11 @@ void EventTarget::clearListeners() {
         listeners_.clear();
         index_.clear();
         indexUsed_ = 0;
+        const auto was = live_;
         live_.fill(0);
         removed_ = 0;
+        for (int t = 0; t < kEventTypes; ++t)
+            if (was[t] > 0) listenersChanged(static_cast<EventType>(t));
         return;
     }
     for (size_t i = 0; i < listeners_.size(); ++i) removeAt(i);

@@ -70,6 +70,10 @@ public:
     void dropOwnedBy(const std::unordered_set<const DisplayObject*>& owners);
     void clearListeners();
 
+protected:
+    // Told when the count of live listeners of `type` has changed.
+    virtual void listenersChanged(EventType) {}
+
 private:
     struct Listener {
         EventType type;

@@ -359,12 +359,14 @@ void Runtime::runFrame() {
 }
 
 void Runtime::collectPlaying(DisplayObject& obj, std::vector<std::shared_ptr<Clip>>& out) {
+    if (!obj.hasFrameWork()) return;
     if (Clip* c = obj.asClip(); c && c->isPlaying() && c->totalFrames() > 1)
         out.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
     for (const auto& ch : obj.children()) collectPlaying(*ch, out);
 }
 
 void Runtime::collectEnterFrame(DisplayObject& obj, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (!obj.hasFrameWork()) return;
     if (obj.hasAny(EventType::EnterFrame)) out.push_back(obj.shared_from_this());
     for (const auto& ch : obj.children()) collectEnterFrame(*ch, out);
 }

@@ -1,4 +1,7 @@
 // The fixed order within one display frame: timers due, tweens, timelines, per-frame callbacks, drawing.
+#include <functional>
+#include <vector>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -67,6 +70,61 @@ TEST(FrameOrder, EnterFrameGoesToEveryListenerOnTheStageTree) {
         o->on(rt::EventType::EnterFrame, "t", [&t, o](const rt::Event&) { t(o->name); });
     w.frames(2);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"stage", "a", "b", "stage", "a", "b"}));
+}
+
+// The frame's walks skip the parts of the tree with nothing playing or listening; what they look for
+// is found again after every way the tree, the playing or the listening can change.
+TEST(FrameOrder, PlayingClipsAndListenersAreFoundAfterEveryChange) {
+    rtt::World w(kArt);
+    int heard = 0;
+    auto listen = [&](rt::DisplayObject& o) { o.on(rt::EventType::EnterFrame, "ear", [&](const rt::Event&) { ++heard; }); };
+    // Built off the stage, then put on it whole.
+    auto holder = std::make_shared<rt::DisplayObject>(w.rt.get());
+    auto mid = std::make_shared<rt::DisplayObject>(w.rt.get());
+    holder->addChild(mid);
+    auto reel = w.rt->create("Reel");
+    mid->addChild(reel);
+    auto ear = std::make_shared<rt::DisplayObject>(w.rt.get());
+    mid->addChild(ear);
+    listen(*ear);
+    auto other = w.box("other", 0, 0, 1, 1);
+    w.stage().addChild(holder);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int frame, heard;  // the reel's frame and the calls heard after one more display frame
+        bool work;         // whether the frame's walks have anything left to find
+    };
+    const std::vector<Step> steps = {
+        {"put on the stage", [] {}, 2, 1, true},
+        {"stopped", [&] { reel->stop(); }, 2, 2, true},
+        {"played again", [&] { reel->play(); }, 3, 3, true},
+        {"moved under another parent", [&] { other->addChild(mid); }, 4, 4, true},
+        {"stopped by a goto, then a goto plays it", [&] { reel->gotoAndStop(1); reel->gotoAndPlay(2); }, 3, 5, true},
+        {"stopped, and the listener gone", [&] { reel->stop(); ear->off(rt::EventType::EnterFrame, "ear"); }, 3, 5, false},
+        {"listening again", [&] { listen(*ear); }, 3, 6, true},
+        {"played once more", [&] { reel->play(); }, 4, 7, true},
+        {"the listener destroyed", [&] { ear->destroy(); }, 1, 7, true},
+        {"stopped with nothing else to find", [&] { reel->stop(); }, 1, 7, false},
+        {"played", [&] { reel->play(); }, 2, 7, true},
+        {"taken off the stage", [&] { other->removeChild(mid.get()); }, 2, 7, false},
+        {"back on it, then destroyed", [&] { other->addChild(mid); reel->destroy(); }, 2, 7, false},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        w.frames(1);
+        EXPECT_EQ(reel->currentFrame(), s.frame) << s.what;
+        EXPECT_EQ(heard, s.heard) << s.what;
+        EXPECT_EQ(w.stage().hasFrameWork(), s.work) << s.what;
+    }
+    // A clip that outlives its parent has none to tell of its changes.
+    auto kid = w.rt->create("Reel");
+    {
+        auto parent = std::make_shared<rt::DisplayObject>(w.rt.get());
+        parent->addChild(kid);
+    }
+    kid->stop();
+    EXPECT_EQ(kid->parent(), nullptr);
 }
 
 }  // namespace
