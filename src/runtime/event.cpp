@@ -12,8 +12,14 @@ size_t EventTarget::hashOf(EventType type, std::string_view key) {
 
 namespace {
 constexpr uint64_t kEmpty = 0, kErased = 1;
-// The hash's top half (zero where size_t has only 32 bits: every slot then reads its listener).
-uint64_t tagOf(size_t hash) { return (static_cast<uint64_t>(hash) >> 32) << 32; }
+// A slot: the hash's low half, which places it in a table of any size, and the listener's position.
+uint64_t slotOf(size_t hash, size_t pos) { return (uint64_t{static_cast<uint32_t>(hash)} << 32) | (pos + 2); }
+uint32_t hashIn(uint64_t slot) { return static_cast<uint32_t>(slot >> 32); }
+size_t tableFor(size_t entries) {
+    size_t size = 16;
+    while (size < 2 * (entries + 1)) size *= 2;
+    return size;
+}
 }  // namespace
 
 long EventTarget::find(EventType type, std::string_view key, size_t hash) const {
@@ -22,35 +28,45 @@ long EventTarget::find(EventType type, std::string_view key, size_t hash) const 
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const uint64_t slot = index_[i];
         if (slot == kEmpty) return -1;
-        if (slot == kErased || (slot & ~0xffffffffULL) != tagOf(hash)) continue;
+        if (slot == kErased || hashIn(slot) != static_cast<uint32_t>(hash)) continue;
         const size_t pos = (slot & 0xffffffffULL) - 2;
         const Listener& l = listeners_[pos];
         if (!l.removed && l.type == type && l.key == key) return static_cast<long>(pos);
     }
 }
 
+void EventTarget::indexPlace(uint64_t slot) {
+    const size_t mask = index_.size() - 1;
+    size_t i = hashIn(slot) & mask;
+    while (index_[i] != kEmpty) i = (i + 1) & mask;
+    index_[i] = slot;
+    ++indexUsed_;
+}
+
 void EventTarget::indexRebuild(size_t room) {
-    size_t size = 16;
-    while (size < 2 * (room + 1)) size *= 2;
-    index_.assign(size, kEmpty);
+    index_.assign(tableFor(room), kEmpty);
     indexUsed_ = 0;
     for (size_t i = 0; i < listeners_.size(); ++i)
-        if (!listeners_[i].removed) indexInsert(hashOf(listeners_[i].type, listeners_[i].key), i);
+        if (!listeners_[i].removed) indexPlace(slotOf(hashOf(listeners_[i].type, listeners_[i].key), i));
 }
 
 void EventTarget::indexInsert(size_t hash, size_t pos) {
-    if (2 * (indexUsed_ + 1) > index_.size()) return indexRebuild(listeners_.size());
-    const size_t mask = index_.size() - 1;
-    size_t i = hash & mask;
-    while (index_[i] != kEmpty) i = (i + 1) & mask;
-    index_[i] = tagOf(hash) | (pos + 2);
-    ++indexUsed_;
+    if (2 * (indexUsed_ + 1) > index_.size()) {
+        // A larger table from the slots alone (the positions stand; removed entries stay behind), so
+        // growing reads no listener and hashes no key again.
+        std::vector<uint64_t> old(tableFor(listeners_.size() - removed_), kEmpty);
+        old.swap(index_);
+        indexUsed_ = 0;
+        for (uint64_t slot : old)
+            if (slot > kErased) indexPlace(slot);
+    }
+    indexPlace(slotOf(hash, pos));
 }
 
 void EventTarget::indexErase(size_t hash, size_t pos) {
     const size_t mask = index_.size() - 1;
     for (size_t i = hash & mask; index_[i] != kEmpty; i = (i + 1) & mask)
-        if (index_[i] == (tagOf(hash) | (pos + 2))) {
+        if (index_[i] == slotOf(hash, pos)) {
             index_[i] = kErased;
             return;
         }
@@ -68,7 +84,7 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
             owner->noteListenerOn(*host);
     }
     listeners_.push_back(
-        {type, owner != nullptr, false, key, std::make_shared<Handler>(std::move(handler)), owner});
+        {type, owner != nullptr, false, key, std::make_unique<Handler>(std::move(handler)), owner});
     indexInsert(hash, listeners_.size() - 1);
     ++live_[static_cast<int>(type)];
     listenersChanged(type);
@@ -114,7 +130,8 @@ void EventTarget::dispatch(Event& event) {
             auto owner = listeners_[i].owner.lock();
             if (!owner || !owner->alive()) continue;
         }
-        auto h = listeners_[i].handler;  // keeps the callable alive if the handler removes it
+        // Held by pointer: the list may move under the call, the callable does not.
+        Handler* h = listeners_[i].handler.get();
         (*h)(event);
     }
     --dispatching_;

@@ -80,7 +80,9 @@ private:
         bool owned;
         bool removed = false;
         std::string key;
-        std::shared_ptr<Handler> handler;  // on the heap: it stays put while the list grows
+        // On the heap, so it stays put while the list grows; a marked listener keeps it until the list
+        // is compacted, which waits for every dispatch of the target to end.
+        std::unique_ptr<Handler> handler;
         std::weak_ptr<DisplayObject> owner;
     };
     static size_t hashOf(EventType type, std::string_view key);
@@ -88,9 +90,10 @@ private:
     long find(EventType type, std::string_view key, size_t hash) const;  // the live listener's index, or -1
     void removeAt(size_t i);
     void compactIfIdle();
-    // The index: open addressing over one flat array, each slot the hash's top half and a position in
+    // The index: open addressing over one flat array, each slot the hash's low half and a position in
     // listeners_ plus 2 (0 empty, 1 a removed entry), so a lookup reads a listener only on a likely match.
     void indexInsert(size_t hash, size_t pos);
+    void indexPlace(uint64_t slot);
     void indexErase(size_t hash, size_t pos);
     void indexRebuild(size_t room);
 
