@@ -89,9 +89,9 @@ public:
     bool alive() const { return alive_; }
     DisplayObject* parent() const { return parent_; }
     Clip* asClip() { return clip_; }
+    const Clip* asClipConst() const { return clip_; }
     // Whether a frame's walks have anything to find in this subtree.
     bool hasFrameWork() const { return frameWork_ > 0; }
-    const Clip* asClipConst() const { return clip_; }
     virtual TextField* asText() { return nullptr; }
     virtual const Bitmap* asBitmap() const { return nullptr; }
     virtual const SpriteBatch* asBatch() const { return nullptr; }

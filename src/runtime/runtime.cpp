@@ -294,7 +294,7 @@ void Runtime::endTweensDue() {
         if (!live) continue;  // replaced meanwhile
         auto obj = tw->target.lock();
         if (!obj || !obj->alive()) {
-            finishTween(*tw);
+            finishTween(*tw, obj.get());
             continue;
         }
         completeTween(*tw, *obj);
@@ -315,7 +315,7 @@ void Runtime::stepTweens() {
         if (tw->running) {
             auto obj = tw->target.lock();
             if (!obj || !obj->alive()) {
-                finishTween(*tw);
+                finishTween(*tw, obj.get());
             } else {
                 double t = tw->end > tw->start ? double(now_ - tw->start) / double(tw->end - tw->start) : 1;
                 if (t >= 1) completeTween(*tw, *obj);
@@ -440,7 +440,7 @@ void Runtime::tween(const std::shared_ptr<DisplayObject>& target, const TweenPro
         tw->channels.eraseIf([&](const TweenState::Channel& c) {
             return std::any_of(props, propsEnd, [&](const TweenProp& p) { return p.prop == c.prop; });
         });
-        if (tw->channels.empty()) finishTween(*tw);
+        if (tw->channels.empty()) finishTween(*tw, target.get());
         tw = next;
     }
     TweenState* tw;

@@ -228,7 +228,7 @@ private:
     std::unordered_multimap<const DisplayObject*, TimerId> timersByOwner_;
     int oneShots_ = 0;
     TimerId nextTimer_ = 1;
-    // Running tweens in the order they were made (finished ones are dropped after each step) and by
+    // Running tweens in the order they were made (finished ones are dropped by each step) and by
     // end time; each target lists its own (DisplayObject::tweens), so finding them reads no index.
     // Their states stay in the store for the runtime's life: a dropped one waits in the spares for the
     // next tween, so tweens that end and restart every frame allocate nothing and hand no memory back
