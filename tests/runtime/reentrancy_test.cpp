@@ -36,6 +36,23 @@ TEST(Reentrancy, ListenerRemovedInItsOwnCallback) {
     EXPECT_EQ(t.lines, (std::vector<std::string>{"once", "always", "always"}));
 }
 
+// The only listener removes itself, which empties the list, then goes on with what it holds: its
+// callable must outlive the call (the list is compacted after the dispatch, not under it).
+TEST(Reentrancy, ListenerRemovingItselfKeepsItsCallableUntilItReturns) {
+    rtt::World w(kArt);
+    rtt::Trace t;
+    auto target = std::make_shared<rt::DisplayObject>(w.rt.get());
+    auto label = std::make_shared<std::string>("still held after off");
+    target->on(rt::EventType::Activate, "self", [&t, &target, label](const rt::Event&) {
+        target->off(rt::EventType::Activate, "self");
+        t(*label);
+    });
+    fire(*target);
+    fire(*target);
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"still held after off"}));
+    EXPECT_FALSE(target->hasAny(rt::EventType::Activate));
+}
+
 TEST(Reentrancy, ChangesToTheListDuringDispatch) {
     struct Case {
         const char* what;
