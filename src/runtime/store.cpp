@@ -1,6 +1,8 @@
 #include "runtime/store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +10,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -21,7 +23,22 @@ namespace rt {
 using json = nlohmann::json;
 
 namespace {
-constexpr int kStoreFormat = 1;
+// Format 2 carries the checksum "sum"; a file of format 1 (written before it) is read without one.
+constexpr int kStoreFormat = 2;
+constexpr int kUncheckedFormat = 1;
+
+// FNV-1a, 64 bits, of the record's compact JSON text: it finds accidental damage (a flipped byte, a
+// renamed key), not tampering, which a game on the player's own device need not fear.
+std::string checksumOf(const json& data) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : data.dump()) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
 
 json toJson(const Value& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b;
@@ -82,6 +99,10 @@ bool writeAll(int fd, const std::string& s) {
 
 Store::Store(std::filesystem::path dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) { reload(); }
 
+Store::~Store() {
+    if (folderLock_ >= 0) ::close(folderLock_);  // the lock goes with the descriptor
+}
+
 const Value* Store::get(const std::string& key) const {
     auto it = data_.find(key);
     return it == data_.end() ? nullptr : &it->second;
@@ -130,7 +151,9 @@ std::string Store::serialize(const std::map<std::string, Value>& data) {
         }
         out += "\n }";
     }
-    out += ",\n \"store\": " + std::to_string(kStoreFormat) + "\n}";
+    json j = json::object();
+    for (const auto& [k, v] : data) j[k] = toJson(v);
+    out += ",\n \"store\": " + std::to_string(kStoreFormat) + ",\n \"sum\": \"" + checksumOf(j) + "\"\n}";
     return out;
 }
 
@@ -144,8 +167,14 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
         why = "no record in it";
         return false;
     }
-    if (!j.contains("store") || wholeInt(j["store"]) != kStoreFormat) {
+    const std::optional<int> format = j.contains("store") ? wholeInt(j["store"]) : std::nullopt;
+    if (format != kStoreFormat && format != kUncheckedFormat) {
         why = "not of store format " + std::to_string(kStoreFormat);
+        return false;
+    }
+    if (format == kStoreFormat &&
+        !(j.contains("sum") && j["sum"].is_string() && j["sum"].get<std::string>() == checksumOf(j["data"]))) {
+        why = "its checksum does not match";
         return false;
     }
     std::map<std::string, Value> result;
@@ -177,31 +206,104 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
 
 void Store::reload() {
     data_.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file(), ec)) return;
-    std::ifstream in(file(), std::ios::binary);
-    if (!in) {
-        log(LogLevel::Warn, "store " + file().string() + ": cannot be read; starting empty");
-        return;
+    found_ = Found::Nothing;
+    auto damaged = [&](const std::string& why) {
+        found_ = Found::Damaged;
+        log(LogLevel::Warn, "store " + file().string() + ": damaged (" + why + "); starting empty");
+    };
+    auto unreadable = [&](const std::string& why) {
+        found_ = Found::Unreadable;
+        log(LogLevel::Warn, "store " + file().string() + ": cannot be read (" + why + "); starting empty");
+    };
+    if (inject(Step::Read)) return unreadable("injected");
+    // Opened without blocking, so that a FIFO (or a link to one) at the path does not hold the game;
+    // anything but a regular file is then refused unread.
+    int fd = ::open(file().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;  // nothing stored (a dangling link included)
+        return unreadable(std::strerror(errno));
     }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return unreadable(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return damaged("not a regular file");
     // Read no more than one byte past the limit, so that an oversized file costs nothing to refuse.
-    std::error_code sizeEc;
-    const auto onDevice = std::filesystem::file_size(file(), sizeEc);
-    std::string text(sizeEc ? kMaxBytes + 1 : std::min<std::uintmax_t>(onDevice, kMaxBytes) + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxBytes) {
-        log(LogLevel::Warn, "store " + file().string() + ": damaged (larger than " + std::to_string(kMaxBytes >> 20) +
-                                " MiB, which no record reaches); starting empty");
-        return;
+    std::string text(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size), kMaxBytes) + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return unreadable(std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
+    text.resize(got);
+    if (text.size() > kMaxBytes)
+        return damaged("larger than " + std::to_string(kMaxBytes >> 20) + " MiB, which no record reaches");
     std::string why;
     if (!parse(text, data_, why)) {
         data_.clear();
-        log(LogLevel::Warn, "store " + file().string() + ": damaged (" + why + "); starting empty");
-    } else if (!why.empty()) {
-        log(LogLevel::Warn, "store " + file().string() + ": " + why);
+        return damaged(why);
     }
+    found_ = data_.empty() ? Found::Nothing : Found::Record;
+    if (!why.empty()) log(LogLevel::Warn, "store " + file().string() + ": " + why);
+}
+
+bool Store::setAside() {
+    data_.clear();
+    std::error_code ec;
+    std::filesystem::rename(file(), asideFile(), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        report("could not be moved aside (" + ec.message() + ")");
+        return false;
+    }
+    if (!ec) log(LogLevel::Warn, "store " + file().string() + ": moved aside to " + asideFile().string());
+    found_ = Found::Nothing;
+    return true;
+}
+
+bool Store::mayReplace(const char* what) {
+    if (readOnly_) {
+        report(std::string("not ") + what + ": another copy of the game holds the folder " + dir_.string());
+        return false;
+    }
+    if (found_ != Found::Damaged && found_ != Found::Unreadable) return true;
+    // What the file holds is kept for the player: moved aside, never deleted or written over.
+    const std::map<std::string, Value> kept = std::move(data_);
+    const bool moved = setAside();
+    data_ = kept;
+    return moved;
+}
+
+void Store::removeTemporaries() const {
+    std::error_code ec;
+    const std::string prefix = name_ + ".json.tmp";
+    for (const auto& e : std::filesystem::directory_iterator(dir_, ec)) {
+        const std::string n = e.path().filename().string();
+        if (n == prefix || n.rfind(prefix + ".", 0) == 0) std::filesystem::remove(e.path(), ec);
+    }
+}
+
+bool Store::holdFolder() {
+    if (folderLock_ >= 0) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // no folder to hold: every write fails and says so
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        readOnly_ = true;
+        log(LogLevel::Warn, "store " + file().string() + ": the folder is held by another copy of the game; "
+                                                        "this one reads the save but never writes it");
+        return false;
+    }
+    folderLock_ = fd;
+    // No other copy writes here: a temporary file lying here is a crashed run's.
+    removeTemporaries();
+    return true;
 }
 
 void Store::report(const std::string& what) {
@@ -212,9 +314,12 @@ void Store::report(const std::string& what) {
 }
 
 bool Store::flush() {
+    if (!mayReplace("written")) return false;
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    const std::filesystem::path tmp = dir_ / (name_ + ".json.tmp");
+    // A name of this writer's own: another writer's temporary file is never this one.
+    std::string tmpName = (dir_ / (name_ + ".json.tmp.XXXXXX")).string();
+    std::filesystem::path tmp;
     const std::string text = serialize(data_);
 
     // What failed, with the system's reason unless the failure was injected.
@@ -225,11 +330,10 @@ bool Store::flush() {
         return false;
     };
     if (inject(Step::Open)) return failed("open", true);
-    // A new file of our own: a stale one (or a link planted in its place) is removed first, and the
-    // open neither follows a link nor reuses a file that appeared meanwhile.
-    std::filesystem::remove(tmp, ec);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A new file made by the open itself (O_CREAT | O_EXCL: no link is followed, no file reused).
+    int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0) return failed("open", false);
+    tmp = tmpName;
     auto closeAfter = [&](const char* step, bool injected) {
         const int err = errno;
         ::close(fd);
@@ -244,6 +348,7 @@ bool Store::flush() {
     if (inject(Step::Close) || !closed) return failed("close", closed);
     if (inject(Step::Rename)) return failed("rename", true);
     if (std::rename(tmp.c_str(), file().c_str()) != 0) return failed("rename", false);
+    found_ = data_.empty() ? Found::Nothing : Found::Record;
 
     // The rename is durable only once the folder itself is on the device. The new record is in
     // place either way, so a failure here is said but the save stands.
@@ -278,10 +383,15 @@ bool Store::emptyInPlace(std::string& why) const {
 }
 
 bool Store::clear() {
+    if (!mayReplace("deleted")) {
+        data_.clear();
+        return false;
+    }
     data_.clear();
+    found_ = Found::Nothing;
     std::error_code ec;
-    // A temporary file left by a crash is never read, and the next flush removes it first.
-    std::filesystem::remove(dir_ / (name_ + ".json.tmp"), ec);
+    // A temporary file left by a crash is never read; the files of this store go with it.
+    removeTemporaries();
     std::string deleteWhy = "injected";
     if (!inject(Step::Delete)) {
         std::error_code statEc;

@@ -127,7 +127,11 @@ void MyVar::initialise() { reset_fun(); }
 
 rt::Store& MyVar::so() {
     auto& store = storeSlot();
-    if (!store) store = std::make_unique<rt::Store>(storeFolder(), kStoreName);
+    if (!store) {
+        store = std::make_unique<rt::Store>(storeFolder(), kStoreName);
+        // One copy of the game writes a save folder: a second one finds it held and only reads.
+        store->holdFolder();
+    }
     return *store;
 }
 

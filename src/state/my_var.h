@@ -56,7 +56,8 @@ struct MyVar {
     // The values of a fresh program start (a relaunch uses this as "a new process").
     static void initialise();
 
-    // The persistent store "9qe", opened on first use from the store folder.
+    // The persistent store "9qe", opened on first use from the store folder, which it holds: a second
+    // copy of the game with the same folder only reads it.
     static rt::Store& so();
     // Where the store keeps its record; an open store is dropped when the folder changes.
     // An empty path means the default: $XDG_DATA_HOME/escape, else $HOME/.local/share/escape.

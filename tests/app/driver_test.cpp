@@ -150,7 +150,8 @@ const std::string kContinueOffered = std::string(kPastSplash) + "expect loadbtn.
 const std::string kNoContinue = std::string(kPastSplash) + "expect loadbtn.frame 1\n";
 const std::string kPlayAndLeave = std::string(kPastSplash) + "tap play_btn\ntap next_btns\nbackground\n";
 
-// --fresh deletes the save game's own files and leaves the rest of the folder alone.
+// --fresh deletes the save game's own files and leaves the rest of the folder alone. A temporary file
+// left by a writer that died is removed either way, by the copy of the game that holds the folder.
 TEST_F(GameTest, FreshDeletesOnlyTheSaveGame) {
     const auto dir = saveDir / "chosen";
     for (bool fresh : {false, true}) {
@@ -163,7 +164,7 @@ TEST_F(GameTest, FreshDeletesOnlyTheSaveGame) {
         ProgramRun r = runProgram("--headless --script " + script + " --save-dir " + dir.string() + (fresh ? " --fresh" : ""));
         EXPECT_EQ(r.rc, 0) << r.out;
         EXPECT_EQ(std::filesystem::exists(dir / "9qe.json"), !fresh);
-        EXPECT_EQ(std::filesystem::exists(dir / "9qe.json.tmp"), !fresh);
+        EXPECT_FALSE(std::filesystem::exists(dir / "9qe.json.tmp"));
         EXPECT_EQ(readAll(dir / "notes.txt"), "mine");
         EXPECT_EQ(readAll(dir / "sub" / "kept.txt"), "mine too");
     }

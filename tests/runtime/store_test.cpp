@@ -44,9 +44,8 @@ TEST(Store, RoundTripKeepsEveryType) {
     EXPECT_FALSE(std::filesystem::exists(s.file()));
 }
 
-// Anything but a record of this store's format reads as empty, with one line that says why.
-// Saves written before the record was written straight out read the same: the text is the JSON
-// library's own dump of the record, byte for byte, whatever the record holds.
+// The text is the JSON library's own dump of the record, byte for byte, whatever the record holds,
+// with the store's format and the record's checksum beside it.
 TEST(Store, RecordTextIsTheJsonLibrarysDump) {
     using Record = std::map<std::string, rt::Value>;
     const Record cases[] = {
@@ -66,8 +65,11 @@ TEST(Store, RecordTextIsTheJsonLibrarysDump) {
             else if (auto* l = std::get_if<rt::IntList>(&v)) data[k] = *l;
             else data[k] = nullptr;
         }
-        const std::string expected = nlohmann::json{{"store", 1}, {"data", data}}.dump(1);
-        EXPECT_EQ(rt::Store::serialize(record), expected);
+        const std::string text = rt::Store::serialize(record);
+        const auto written = nlohmann::json::parse(text);
+        ASSERT_TRUE(written.contains("sum") && written["sum"].is_string());
+        const std::string expected = nlohmann::json{{"store", 2}, {"data", data}, {"sum", written["sum"]}}.dump(1);
+        EXPECT_EQ(text, expected);
     }
 }
 
@@ -78,10 +80,12 @@ TEST(Store, DamagedFilesReadAsEmpty) {
         {"\x01\x02garbage", "not valid JSON"},
         {"[1,2]", "no record in it"},
         {"{\"data\": 5}", "no record in it"},
-        {"{\"data\": {\"lastFrame\": 5}}", "not of store format 1"},
-        {"{\"store\": 2, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
-        {"{\"store\": \"1\", \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
-        {"{\"store\": 1.5, \"data\": {\"lastFrame\": 5}}", "not of store format 1"},
+        {"{\"data\": {\"lastFrame\": 5}}", "not of store format 2"},
+        {"{\"store\": 3, \"data\": {\"lastFrame\": 5}}", "not of store format 2"},
+        {"{\"store\": \"1\", \"data\": {\"lastFrame\": 5}}", "not of store format 2"},
+        {"{\"store\": 1.5, \"data\": {\"lastFrame\": 5}}", "not of store format 2"},
+        {"{\"store\": 2, \"data\": {\"lastFrame\": 5}}", "its checksum does not match"},
+        {"{\"store\": 2, \"data\": {\"lastFrame\": 5}, \"sum\": 5}", "its checksum does not match"},
     };
     StoreFolder folder;
     for (const auto& [text, why] : cases) {
@@ -278,8 +282,9 @@ TEST(Store, ClearThatCannotDeleteEmptiesTheRecordWhereItLies) {
     }
 }
 
-// Whatever lies at the temporary file's place (a stale file from a crash, a link to another file,
-// a link to nowhere), the save writes a new file of its own there and leaves everything else alone.
+// Each writer writes a temporary file of its own, made by the open, so nothing planted in the folder
+// (a stale file from a crash, a link to another file, a link to nowhere) is written through or
+// reused; a store that takes the folder removes such leftovers without following a link.
 TEST(Store, FlushWritesNoFileButItsOwn) {
     enum class Planted { StaleFile, LinkToAFile, LinkToNowhere };
     StoreFolder folder;
@@ -287,16 +292,20 @@ TEST(Store, FlushWritesNoFileButItsOwn) {
         SCOPED_TRACE(static_cast<int>(planted));
         auto dir = folder.fresh();
         std::filesystem::create_directories(dir);
-        const auto tmp = dir / "9qe.json.tmp", victim = folder.temp.path() / "victim";
+        const auto victim = folder.temp.path() / "victim";
         std::filesystem::remove(victim);
-        if (planted == Planted::StaleFile) std::ofstream(tmp) << "half a record";
         if (planted == Planted::LinkToAFile) std::ofstream(victim) << "keep me";
-        if (planted != Planted::StaleFile) std::filesystem::create_symlink(victim, tmp);
+        for (const char* name : {"9qe.json.tmp", "9qe.json.tmp.a1b2c3"}) {
+            if (planted == Planted::StaleFile) std::ofstream(dir / name) << "half a record";
+            else std::filesystem::create_symlink(victim, dir / name);
+        }
         rt::Store s(dir, "9qe");
         s.set("lastFrame", 7);
         EXPECT_TRUE(s.flush());
         EXPECT_EQ(std::get<int>(*rt::Store(dir, "9qe").get("lastFrame")), 7);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp)));
+        EXPECT_TRUE(s.holdFolder());
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename(), "9qe.json") << "nothing left but the record";
         if (planted == Planted::LinkToAFile) {
             std::ifstream in(victim);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
