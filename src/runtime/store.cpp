@@ -255,7 +255,8 @@ void Store::reload() {
 bool Store::setAside() {
     data_.clear();
     std::error_code ec;
-    std::filesystem::rename(file(), asideFile(), ec);
+    if (inject(Step::Rename)) ec = std::make_error_code(std::errc::io_error);
+    else std::filesystem::rename(file(), asideFile(), ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
         report("could not be moved aside (" + ec.message() + ")");
         return false;
@@ -270,7 +271,12 @@ bool Store::mayReplace(const char* what) {
         report(std::string("not ") + what + ": another copy of the game holds the folder " + dir_.string());
         return false;
     }
-    if (found_ != Found::Damaged && found_ != Found::Unreadable) return true;
+    if (found_ == Found::Unreadable) {
+        // What the file holds is not known: it may well be the player's game, readable again later.
+        report(std::string("not ") + what + ": the file could not be read, so it is left as it is");
+        return false;
+    }
+    if (found_ != Found::Damaged) return true;
     // What the file holds is kept for the player: moved aside, never deleted or written over.
     const std::map<std::string, Value> kept = std::move(data_);
     const bool moved = setAside();

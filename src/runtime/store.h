@@ -5,9 +5,10 @@
 // crash or power loss leaves either the old or the new file. The file carries a checksum of its
 // record, so damage that still parses is found too.
 // A damaged file (not a record, of another store format, a wrong checksum, larger than any real
-// record, or not a regular file) or one that cannot be read reads as an empty record, with one log
-// line, and is never deleted or written over: it is moved aside first (NAME.json.damaged, the latest
-// one kept), and while that cannot be done nothing is written.
+// record, or not a regular file) reads as an empty record, with one log line, and is never deleted or
+// written over: it is moved aside first (NAME.json.damaged, the latest one kept), and while that
+// cannot be done nothing is written. A file that cannot be read (an I/O error) reads as empty too and
+// is left as it is: nothing is written over it while it lies there.
 // A store that holds its folder (holdFolder) is the only one that writes there; a second copy of the
 // game finds the folder held and only reads.
 // Numbers follow one rule: a list holds whole numbers within int range, however they are written

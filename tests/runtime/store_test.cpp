@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "app/temp_folder.h"
 #include "runtime/store.h"
 #include "runtime_fixture.h"
@@ -313,6 +315,126 @@ TEST(Store, FlushWritesNoFileButItsOwn) {
             EXPECT_FALSE(std::filesystem::exists(victim));
         }
     }
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Anything at the record's path that is not a regular file (a FIFO, which would block an open; a link
+// to one; a folder) is damaged, read without waiting; the first save moves it aside and writes the
+// record in its place.
+TEST(Store, WhatIsNotARegularFileIsDamagedAndReadWithoutBlocking) {
+    enum class Planted { Fifo, LinkToAFifo, Folder };
+    StoreFolder folder;
+    for (Planted planted : {Planted::Fifo, Planted::LinkToAFifo, Planted::Folder}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        const auto fifo = folder.temp.path() / "fifo";
+        std::filesystem::remove(fifo);
+        if (planted == Planted::Folder) {
+            std::filesystem::create_directories(dir / "9qe.json");
+        } else {
+            ASSERT_EQ(::mkfifo((planted == Planted::Fifo ? dir / "9qe.json" : fifo).c_str(), 0600), 0);
+            if (planted == Planted::LinkToAFifo) std::filesystem::create_symlink(fifo, dir / "9qe.json");
+        }
+        rtt::LogCapture log;
+        rt::Store s(dir, "9qe");  // a blocking open would hang here
+        EXPECT_EQ(s.found(), rt::Store::Found::Damaged);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("damaged (not a regular file)"), std::string::npos) << log.lines[0];
+        s.set("lastFrame", 5);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(*rt::Store(dir, "9qe").get("lastFrame"), rt::Value(5));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(s.asideFile())));
+    }
+}
+
+// A damaged file is kept for the player: the first save or clear moves it aside (the latest one
+// kept), and while it cannot be moved nothing is written over it.
+TEST(Store, ADamagedFileIsMovedAsideBeforeAnythingReplacesIt) {
+    StoreFolder folder;
+    for (bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing ? "clear" : "flush");
+        auto dir = folder.fresh();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "9qe.json.damaged") << "an older one";
+        std::ofstream(dir / "9qe.json") << "{\"store\": 2, \"data\": {}";
+        rt::Store s(dir, "9qe");
+        ASSERT_EQ(s.found(), rt::Store::Found::Damaged);
+        s.set("lastFrame", 5);
+        s.setFaultHook([](rt::Store::Step st) { return st == rt::Store::Step::Rename; });
+        EXPECT_FALSE(clearing ? s.clear() : s.flush()) << "not moved aside: left alone";
+        EXPECT_EQ(contentOf(dir / "9qe.json"), "{\"store\": 2, \"data\": {}");
+        s.setFaultHook(nullptr);
+        EXPECT_TRUE(clearing ? s.clear() : s.flush());
+        EXPECT_EQ(contentOf(s.asideFile()), "{\"store\": 2, \"data\": {}");
+        EXPECT_EQ(rt::Store(dir, "9qe").get("lastFrame") != nullptr, !clearing);
+    }
+}
+
+// A file that cannot be read (an I/O error, not its absence) may well hold the player's game: it is
+// never deleted, written over or moved while it lies there, and is used again once it reads.
+TEST(Store, AFileThatCannotBeReadIsLeftAsItIs) {
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    {
+        rt::Store s(dir, "9qe");
+        s.set("lastFrame", 5);
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string before = contentOf(dir / "9qe.json");
+    rt::Store s(dir, "9qe");
+    s.setFaultHook([](rt::Store::Step st) { return st == rt::Store::Step::Read; });
+    rtt::LogCapture log;
+    s.reload();
+    EXPECT_EQ(s.found(), rt::Store::Found::Unreadable);
+    EXPECT_EQ(s.size(), 0u);
+    s.set("lastFrame", 9);
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.clear());
+    EXPECT_EQ(contentOf(dir / "9qe.json"), before);
+    EXPECT_FALSE(std::filesystem::exists(s.asideFile()));
+    EXPECT_EQ(log.count("cannot be read (injected)"), 1);
+    EXPECT_EQ(log.count("not written: the file could not be read, so it is left as it is"), 1) << "said once";
+    EXPECT_EQ(log.count("not deleted: the file could not be read"), 1);
+    s.setFaultHook(nullptr);
+    s.reload();
+    EXPECT_EQ(*s.get("lastFrame"), rt::Value(5));
+    s.set("lastFrame", 9);
+    EXPECT_TRUE(s.flush());
+}
+
+// A second store on a folder that another holds only reads: it neither saves over the first one's
+// record nor clears it, and says so once. The folder is free again once its holder is gone.
+TEST(Store, ASecondStoreOnAHeldFolderOnlyReads) {
+    StoreFolder folder;
+    auto dir = folder.fresh();
+    auto first = std::make_unique<rt::Store>(dir, "9qe");
+    ASSERT_TRUE(first->holdFolder());
+    first->set("lastFrame", 5);
+    ASSERT_TRUE(first->flush());
+    rtt::LogCapture log;
+    rt::Store second(dir, "9qe");
+    EXPECT_FALSE(second.holdFolder());
+    EXPECT_TRUE(second.readOnly());
+    EXPECT_EQ(*second.get("lastFrame"), rt::Value(5)) << "it reads";
+    second.set("lastFrame", 9);
+    EXPECT_FALSE(second.flush());
+    EXPECT_FALSE(second.flush());
+    EXPECT_FALSE(second.clear());
+    EXPECT_EQ(*rt::Store(dir, "9qe").get("lastFrame"), rt::Value(5));
+    EXPECT_EQ(log.count("held by another copy of the game"), 1);
+    EXPECT_EQ(log.count("not written: another copy of the game holds the folder"), 1) << "said once";
+    EXPECT_EQ(log.count("not deleted: another copy of the game holds the folder"), 1);
+    first.reset();
+    rt::Store third(dir, "9qe");
+    EXPECT_TRUE(third.holdFolder());
+    third.set("lastFrame", 9);
+    EXPECT_TRUE(third.flush());
 }
 
 }  // namespace
