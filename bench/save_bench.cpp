@@ -37,7 +37,21 @@ void BM_SaveWriteAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWriteAndFlush)->Unit(benchmark::kMillisecond);
 
+// The game's own table of saved fields, from a game launched once.
+const state::FieldTable& gameFields() {
+    static Game game = [] {
+        GameOptions options;
+        options.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
+        options.saveDir = folder();
+        return Game(options);
+    }();
+    static bool launched = (game.launch(), true);
+    (void)launched;
+    return game.shell().fields();
+}
+
 void BM_LoadAndCheck(benchmark::State& state) {
+    const state::FieldTable& fields = gameFields();
     auto dir = folder();
     {
         rt::Store store(dir, "9qe");
@@ -46,9 +60,9 @@ void BM_LoadAndCheck(benchmark::State& state) {
     }
     for (auto _ : state) {
         rt::Store store(dir, "9qe");
-        auto rec = savegame::readSaveRecord(store, true);
+        auto rec = savegame::readSaveRecord(store, fields, true);
         benchmark::DoNotOptimize(rec);
-        if (!rec) state.SkipWithError("record not accepted");
+        if (rec.verdict != savegame::Reading::Verdict::Continue) state.SkipWithError("record not accepted");
     }
     std::filesystem::remove_all(dir);
 }
@@ -81,12 +95,14 @@ struct LogCount {
 
 // What the title does with the save: opens the store, sizes it and checks the record to offer continue.
 void BM_TitleChecksTheSave(benchmark::State& state) {
+    const state::FieldTable& fields = gameFields();
     const auto dir = saveOfSize(static_cast<size_t>(state.range(0)));
     LogCount log;
     bool offered = false;
     for (auto _ : state) {
         rt::Store store(dir, "9qe");
-        offered = store.size() != 0 && savegame::readSaveRecord(store).has_value();
+        offered = store.size() != 0 &&
+                  savegame::readSaveRecord(store, fields).verdict == savegame::Reading::Verdict::Continue;
         benchmark::DoNotOptimize(offered);
     }
     state.counters["log_lines"] = benchmark::Counter(log.lines, benchmark::Counter::kAvgIterations);
@@ -110,6 +126,11 @@ void BM_LaunchToTitle(benchmark::State& state) {
         game.launch();
         game.runtime().advance(17000);
         offered = driver.runLine("expect loadbtn.frame 2").empty();
+        // The title moves a file it refuses aside: it is put back for the next launch.
+        state.PauseTiming();
+        std::error_code ec;
+        std::filesystem::rename(dir / "9qe.json.damaged", dir / "9qe.json", ec);
+        state.ResumeTiming();
     }
     state.counters["log_lines"] = benchmark::Counter(log.lines, benchmark::Counter::kAvgIterations);
     state.counters["continue"] = offered;

@@ -4,27 +4,34 @@
 // back what it read.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "app/temp_folder.h"
 #include "runtime/log.h"
 #include "runtime/store.h"
-#include "state/fields.h"
 #include "state/my_var.h"
-#include "state/play_state.h"
-#include "state/save_game.h"
 #include "state/save_record.h"
 
 namespace {
 
+// The game, launched once, for its own table of saved fields and its save game.
 struct Session {
     TempFolder folder{"escape-fuzz-save"};
+    std::unique_ptr<Game> game;
     Session() {
         rt::setLogSink(nullptr);
-        MyVar::setStoreFolder(folder.path());
+        GameOptions o;
+        o.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
+        o.saveDir = folder.path();
+        game = std::make_unique<Game>(o);
+        game->launch();
+        game->finishLoading();
     }
 };
 
@@ -36,36 +43,27 @@ void check(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Session session;
+    std::filesystem::remove(session.folder.path() / "9qe.json.damaged");
     std::ofstream(session.folder.path() / "9qe.json", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     MyVar::closeStore();
     MyVar::initialise();
-
-    // The shell's saved fields, as the shell registers them.
-    double timeCnt = 0;
-    bool gameStatus = false;
-    std::vector<int> array;
-    int timerunss = 0, score = 0;
-    state::FieldTable fields;
-    fields.add("timeCnt", timeCnt, state::FieldTable::Saved::Yes);
-    fields.add("gameStatus", gameStatus, state::FieldTable::Saved::Yes);
-    fields.add("array", array, state::FieldTable::Saved::Yes);
-    fields.add("timerunss", timerunss, state::FieldTable::Saved::Yes);
-    fields.add("score", score, state::FieldTable::Saved::Yes);
-    state::PlayState play;
-    state::SaveGame save(fields, play);
+    Ads& shell = session.game->shell();
+    const state::FieldTable& fields = shell.fields();
 
     rt::Store& store = MyVar::so();
     check(store.size() <= rt::Store::kMaxBytes || store.data().empty());
-    const bool offered = savegame::readSaveRecord(store).has_value();
-    check(save.loadFun() == offered);
+    const bool offered = savegame::readSaveRecord(store, fields, true).verdict == savegame::Reading::Verdict::Continue;
+    check(shell.saveGame().loadFun() == offered);
     if (offered) {
         std::set<int> seen;
-        for (int id : array) check(id >= 1 && id <= 67 && seen.insert(id).second);
-        check(timerunss >= 0 && timerunss <= savegame::kMaxPlayedSeconds && score == 7 * timerunss);
-        check(timeCnt >= 0 && timeCnt <= savegame::kAdBreakPeriod);
+        for (int id : shell.bar().array) check(id >= 1 && id <= inventory::kItemCount && seen.insert(id).second);
+        const GameClock& clock = shell.clock();
+        check(clock.timerunss >= 0 && clock.timerunss <= GameClock::kMaxPlayedSeconds &&
+              clock.score == GameClock::kPointsPerSecond * clock.timerunss);
+        check(shell.ads().timeCnt >= 0 && shell.ads().timeCnt <= services::AdService::kPeriod);
         check(MyVar::lastFrame >= 4 && MyVar::lastFrame <= 11);
-        for (const auto& [key, value] : store.data()) check(savegame::knownKey(key));
+        for (const auto& [key, value] : store.data()) check(savegame::knownKey(key, fields));
     }
     // What the store holds, it writes and reads back unchanged.
     std::map<std::string, rt::Value> again;

@@ -12,7 +12,8 @@ constexpr double kLastPage = -1300;  // the up arrow stops once the strip is pas
 }  // namespace
 
 void Bar::registerFields(state::FieldTable& fields) {
-    fields.add("array", array, state::FieldTable::Saved::Yes);
+    // Item ids, each once, that the record's flags say are held: given and not used yet.
+    fields.add("array", array, state::FieldTable::Saved::Yes, {1, kItemCount, {}, judgeHeldItems});
     fields.add("total", total);
 }
 
@@ -32,6 +33,10 @@ rt::DisplayObject* Bar::slot(int k) const {
 }
 
 void Bar::subtakeInv(int id) {
+    if (std::find(array.begin(), array.end(), id) != array.end()) {
+        rt::log(rt::LogLevel::Warn, "item " + std::to_string(id) + " is held already; not given twice");
+        return;
+    }
     tl_.playSound("Button");
     array.insert(array.begin(), id);
     if (auto* ic = icon(id)) {
@@ -111,7 +116,7 @@ void Bar::putBackHeld() {
 
 void Bar::clear() {
     array.clear();
-    total = 67;
+    total = kItemCount;
 }
 
 // The bar clip arms its scroll arrows each time it shows its frame 1.

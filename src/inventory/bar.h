@@ -3,6 +3,7 @@
 // icons packed in their slots, the scroll arrows, and putting the held icons back when play starts.
 #include <vector>
 
+#include "inventory/item_catalogue.h"
 #include "rooms/navigation.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
@@ -14,12 +15,13 @@ public:
     Bar(state::MainTimeline& timeline, rooms::Navigation& nav) : tl_(timeline), nav_(nav) {}
 
     std::vector<int> array;  // held item ids, newest first
-    int total = 67;          // number of item ids
+    int total = kItemCount;  // number of item ids
 
     void registerScripts();
     void registerFields(state::FieldTable& fields);
 
     // Gives item `id`: to the front of the held list, its picture flying from the finger into slot 0.
+    // An item already held is not given again (one line in the log).
     void subtakeInv(int id);
     // Takes item `id` away: its icon parked, the list closed up.
     void Splicefun(int id);

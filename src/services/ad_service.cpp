@@ -9,7 +9,8 @@
 namespace services {
 
 void AdService::registerFields(state::FieldTable& fields) {
-    fields.add("timeCnt", timeCnt, state::FieldTable::Saved::Yes);
+    // A countdown that cannot be trusted starts again.
+    fields.add("timeCnt", timeCnt, state::FieldTable::Saved::Yes, {0, kPeriod, kPeriod});
     fields.add("smartVis1", smartVis1);
     fields.add("smartVis2", smartVis2);
 }
@@ -80,7 +81,7 @@ void AdService::showPendingInterstitial() {
 
 void AdService::initAds() {
     if (!play_.gameStatus) {
-        timeCnt = 420;
+        timeCnt = kPeriod;
         restartCountdown();
     } else {
         stopCountdown();
@@ -110,7 +111,7 @@ void AdService::timerFun() {
     timeCnt -= 1;
     showCountdown();
     if (timeCnt <= 0) {
-        timeCnt = 420;
+        timeCnt = kPeriod;
         if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("adv");
         restartCountdown();
     }

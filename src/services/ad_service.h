@@ -13,6 +13,8 @@ public:
     AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads)
         : tl_(timeline), play_(play), ads_(ads) {}
 
+    static constexpr double kPeriod = 420;  // seconds of play between two ad breaks
+
     double timeCnt = 0;      // seconds left to the next ad break
     rt::TimerId tInt = 0;    // the countdown's 1-second timer
     bool smartVis1 = false;  // the smart banner was asked for

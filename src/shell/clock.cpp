@@ -4,7 +4,6 @@
 #include <string>
 
 #include "state/my_var.h"
-#include "state/save_record.h"
 
 namespace {
 std::string twoDigits(int n) {
@@ -14,8 +13,17 @@ std::string twoDigits(int n) {
 }  // namespace
 
 void GameClock::registerFields(state::FieldTable& fields) {
-    fields.add("timerunss", timerunss, state::FieldTable::Saved::Yes);
-    fields.add("score", score, state::FieldTable::Saved::Yes);
+    using Record = state::FieldTable::Record;
+    fields.add("timerunss", timerunss, state::FieldTable::Saved::Yes, {0, kMaxPlayedSeconds});
+    // The score is 7 points per counted second; a stored score that says otherwise is not believed.
+    auto scoreOfClock = [](rt::Value& score, const Record& record) -> state::FieldTable::Judgement {
+        auto seconds = record.find("timerunss");
+        const rt::Value expected = kPointsPerSecond * (seconds == record.end() ? 0 : std::get<int>(seconds->second));
+        if (score == expected) return {};
+        score = expected;
+        return {"does not match the clock; taken as 7 points a second"};
+    };
+    fields.add("score", score, state::FieldTable::Saved::Yes, {0, std::numeric_limits<int>::max(), {}, scoreOfClock});
     fields.add("min", min);
     fields.add("sec", sec);
 }
@@ -41,11 +49,11 @@ void GameClock::gametimer() {
         tl_.adBreakShowing())
         return;
     // The clock stops where the score would no longer fit (only a focused test sets a score near it).
-    if (timerunss >= savegame::kMaxPlayedSeconds || score > std::numeric_limits<int>::max() - 7) return;
+    if (timerunss >= kMaxPlayedSeconds || score > std::numeric_limits<int>::max() - kPointsPerSecond) return;
     ++timerunss;
     min = twoDigits(timerunss / 60);
     sec = twoDigits(timerunss % 60);
-    score += 7;
+    score += kPointsPerSecond;
     if (auto* t = tl_.ctl("timer_txt"))
         if (auto* tf = t->asText()) tf->text = min + ":" + sec;
 }

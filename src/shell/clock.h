@@ -1,6 +1,7 @@
 #pragma once
 // The game clock: counts the seconds actually played, 7 points each, shown as minutes and seconds;
 // and the pause, which holds the clock and the countdown.
+#include <limits>
 #include <string>
 
 #include "runtime/runtime.h"
@@ -11,6 +12,11 @@
 class GameClock {
 public:
     GameClock(state::MainTimeline& timeline, state::PlayState& play) : tl_(timeline), play_(play) {}
+
+    static constexpr int kPointsPerSecond = 7;
+    // The clock stops counting here, so that the score always fits an int; about nine years of
+    // play, which no game reaches.
+    static constexpr int kMaxPlayedSeconds = std::numeric_limits<int>::max() / kPointsPerSecond;
 
     rt::TimerId gid = 0;  // the clock's 1-second timer
     int timerunss = 0;    // counted seconds of play

@@ -3,7 +3,6 @@
 
 #include "shell/ads.h"
 #include "state/my_var.h"
-#include "state/save_record.h"
 
 namespace {
 // Buttons of the screens take no keyboard focus and show the hand cursor.
@@ -52,14 +51,23 @@ void Ads::frame2() {
     auto* play = ctl("play_btn");
     asButton(play);
     if (play) play->on(rt::EventType::PointerDown, "playNow1", [this](const rt::Event&) { playNow1(); });
+    // Continue is offered for a stored game that passes its checks; the player is told of one that
+    // does not, and of a save folder another copy of the game holds.
+    using V = savegame::Reading::Verdict;
+    const V found = save_.offer();
+    std::string note;
+    if (found == V::Refused) note = "The saved game could not be read, so it cannot be continued.";
+    if (found == V::Unreadable)
+        note = "The saved game cannot be read just now. It is left as it is, and this game will not be saved.";
+    else if (!save_.writable())
+        note += (note.empty() ? "" : "\n") + std::string("The game is already open elsewhere: this copy will not be saved.");
+    if (auto* t = ctl("save_note_txt"))
+        if (auto* tf = t->asText()) tf->text = note;
     rt::Clip* load = clip("loadbtn");
     if (!load) return;
     load->tabEnabled = false;
     load->gotoAndStop(1);
-    // Continue is offered for a stored game that can be continued: one with a room view to land on.
-    rt::Store& store = MyVar::so();
-    if (store.size() == 0) return;
-    if (savegame::readSaveRecord(store)) {
+    if (found == V::Continue) {
         load->visible = true;
         load->gotoAndStop(2);
         load->buttonMode = true;

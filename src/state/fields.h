@@ -1,7 +1,10 @@
 #pragma once
 // The shell's fields by name: one table that each subsystem fills with its own fields, read by the
-// save game (the saved ones), the driver (`expect field`, `set field`) and the state dump.
+// save game (the saved ones, with what a record may hold for each), the driver (`expect field`,
+// `set field`) and the state dump.
 #include <functional>
+#include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,18 +17,44 @@ namespace state {
 class FieldTable {
 public:
     enum class Saved { No, Yes };
+    // Every saved value of a record once checked, by name: the registry's members and the fields.
+    using Record = std::map<std::string, rt::Value, std::less<>>;
+    // What a rule over the whole record says of one value: `why` is empty when it stands; otherwise
+    // the rule has put a trusted value in its place, or, with `refuse`, the record cannot be continued.
+    struct Judgement {
+        std::string why;
+        bool refuse = false;
+    };
+    using Rule = std::function<Judgement(rt::Value& value, const Record& record)>;
+
+    // What a saved field takes from a record. A number must lie within [min, max], else the field
+    // takes `fallback` (none: a new game's zero); a list holds whole numbers within [min, max], each
+    // at most once, and drops only the elements that do not. `rule`, where the field's meaning ties it
+    // to other values of the record, then judges it against the whole checked record.
+    struct Check {
+        double min = -std::numeric_limits<double>::infinity();
+        double max = std::numeric_limits<double>::infinity();
+        rt::Value fallback;
+        Rule rule;
+    };
+
     struct Field {
         std::string name;
         Saved saved;
         std::function<rt::Value()> get;
         std::function<bool(const rt::Value&)> set;  // false (field unchanged) for a value of the wrong type
+        Check check;                                // saved fields only
+        rt::Value zero;                             // the type's empty value, which tells the type
     };
 
     // A field of type bool, int, double, std::string or std::vector<int>, read and written in place.
     template <typename T>
-    void add(const char* name, T& field, Saved saved = Saved::No) {
+    void add(const char* name, T& field, Saved saved = Saved::No, Check check = {}) {
+        rt::Value zero = wrap(T{});
+        if (rt::isNone(check.fallback)) check.fallback = zero;
         fields_.push_back({name, saved, [&field] { return wrap(field); },
-                           [&field](const rt::Value& v) { return assign(field, v); }});
+                           [&field](const rt::Value& v) { return assign(field, v); }, std::move(check),
+                           std::move(zero)});
     }
 
     const std::vector<Field>& all() const { return fields_; }

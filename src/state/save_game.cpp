@@ -23,18 +23,32 @@ void SaveGame::saveFun() {
 
 bool SaveGame::loadFun() {
     // The title screen read the same record to offer continue and has logged what it dropped.
-    auto rec = savegame::readSaveRecord(MyVar::so(), true);
-    if (!rec) return false;
-    for (const auto& [member, value] : rec->members) MyVar::set(*member, value);
-    for (const auto& [name, value] : rec->fields())
-        if (const auto* f = fields_.find(name)) f->set(value);
+    auto reading = savegame::readSaveRecord(MyVar::so(), fields_, true);
+    if (reading.verdict != savegame::Reading::Verdict::Continue) return false;
+    for (const auto& [name, value] : reading.record) {
+        if (const MyVar::Member* m = MyVar::find(name)) MyVar::set(*m, value);
+        else if (const auto* f = fields_.find(name)) f->set(value);
+    }
     // Keys of nothing the game keeps would otherwise be written again at every later save.
     rt::Store& so = MyVar::so();
     std::vector<std::string> unknown;
     for (const auto& [key, value] : so.data())
-        if (!savegame::knownKey(key)) unknown.push_back(key);
+        if (!savegame::knownKey(key, fields_)) unknown.push_back(key);
     for (const auto& key : unknown) so.erase(key);
     return true;
 }
+
+}  // namespace state
+
+namespace state {
+
+savegame::Reading::Verdict SaveGame::offer() {
+    rt::Store& so = MyVar::so();
+    auto reading = savegame::readSaveRecord(so, fields_);
+    if (reading.verdict == savegame::Reading::Verdict::Refused && !so.readOnly()) so.setAside();
+    return reading.verdict;
+}
+
+bool SaveGame::writable() const { return !MyVar::so().readOnly(); }
 
 }  // namespace state

@@ -7,6 +7,7 @@
 #include "runtime/store.h"
 #include "state/fields.h"
 #include "state/play_state.h"
+#include "state/save_record.h"
 
 namespace state {
 
@@ -18,6 +19,11 @@ public:
     void saveFun();
     // Applies the stored game, once checked; false (nothing applied) when there is none to continue.
     bool loadFun();
+    // What the title screen can offer: reads and checks the record on the device. One that cannot be
+    // continued is moved aside (NAME.json.damaged), kept for the player and out of the new game's way.
+    savegame::Reading::Verdict offer();
+    // False when another copy of the game holds the save folder: this one never saves.
+    bool writable() const;
 
     // A subsystem in the middle of a gesture writes its part as the gesture would end (a drag under
     // way is saved as if the item had gone back).

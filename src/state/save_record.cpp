@@ -1,41 +1,46 @@
 #include "state/save_record.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
-#include <string>
 
 #include "runtime/log.h"
+#include "state/my_var.h"
 
 namespace savegame {
 namespace {
 
-struct Reader {
-    const rt::Store& store;
-    bool quiet;
-    void drop(const std::string& key, const std::string& why) const {
-        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: '" + key + "' " + why);
-    }
-    // A whole number within int range, however it is written (5 or 5.0), as the store reads the
-    // elements of a list; nullopt for anything else.
-    std::optional<long long> whole(const rt::Value& v) const {
-        if (auto* i = std::get_if<int>(&v)) return *i;
-        if (auto* d = std::get_if<double>(&v))
-            if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
-                *d <= std::numeric_limits<int>::max())
-                return static_cast<long long>(*d);
-        return std::nullopt;
-    }
-    std::optional<double> number(const rt::Value& v) const {
-        if (auto* i = std::get_if<int>(&v)) return *i;
-        if (auto* d = std::get_if<double>(&v))
-            if (std::isfinite(*d)) return *d;
-        return std::nullopt;
-    }
-};
+using Record = state::FieldTable::Record;
+using Field = state::FieldTable::Field;
 
 // "1 id", "3 ids".
 std::string count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
+// A whole number within int range, however it is written (5 or 5.0), as the store reads the
+// elements of a list; nullopt for anything else.
+std::optional<long long> whole(const rt::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v))
+        if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
+            *d <= std::numeric_limits<int>::max())
+            return static_cast<long long>(*d);
+    return std::nullopt;
+}
+
+std::optional<double> number(const rt::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v))
+        if (std::isfinite(*d)) return *d;
+    return std::nullopt;
+}
+
+std::string shown(double d) {
+    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
+    return std::floor(d) == d ? std::to_string(static_cast<long long>(d)) : std::to_string(d);
+}
+
+// A new game's value of a member.
 rt::Value startValue(const MyVar::Member& m) {
     switch (m.kind) {
         case MyVar::Kind::Bool: return false;
@@ -45,113 +50,167 @@ rt::Value startValue(const MyVar::Member& m) {
     return false;
 }
 
+struct Reader {
+    bool quiet;
+    void drop(const std::string& key, const std::string& why) const {
+        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: '" + key + "' " + why);
+    }
+
+    rt::Value member(const MyVar::Member& m, const rt::Value& v) const {
+        switch (m.kind) {
+            case MyVar::Kind::Bool:
+                if (std::holds_alternative<bool>(v)) return v;
+                drop(m.name, "is not true or false; taken as false");
+                return false;
+            case MyVar::Kind::Int:
+                if (auto n = whole(v); n && *n >= 0) return static_cast<int>(*n);
+                drop(m.name, "is not a whole number of at least 0; taken as 0");
+                return 0;
+            case MyVar::Kind::Number:
+                if (auto n = number(v); n && *n >= 0) return *n;
+                drop(m.name, "is not a number of at least 0; taken as 0");
+                return 0.0;
+        }
+        return false;
+    }
+
+    // A field's value as its check allows, or its fallback.
+    rt::Value field(const Field& f, const rt::Value& v) const {
+        const auto& c = f.check;
+        const std::string range = shown(c.min) + " to " + shown(c.max);
+        const std::string otherwise = "; taken as " + describe(c.fallback);
+        if (std::holds_alternative<bool>(f.zero)) {
+            if (std::holds_alternative<bool>(v)) return v;
+            drop(f.name, "is not true or false" + otherwise);
+        } else if (std::holds_alternative<int>(f.zero)) {
+            if (auto n = whole(v); n && *n >= c.min && *n <= c.max) return static_cast<int>(*n);
+            drop(f.name, "is not a whole number from " + range + otherwise);
+        } else if (std::holds_alternative<double>(f.zero)) {
+            if (auto n = number(v); n && *n >= c.min && *n <= c.max) return *n;
+            drop(f.name, "is not a number from " + range + otherwise);
+        } else if (std::holds_alternative<std::string>(f.zero)) {
+            if (std::holds_alternative<std::string>(v)) return v;
+            drop(f.name, "is not a text" + otherwise);
+        } else if (auto* list = std::get_if<rt::IntList>(&v)) {
+            return elements(f, *list, range);
+        } else {
+            drop(f.name, "is not a list" + otherwise);
+        }
+        return c.fallback;
+    }
+
+    // A list keeps its elements within range, each once; one line for each kind of fault, however
+    // often it occurs.
+    rt::IntList elements(const Field& f, const rt::IntList& list, const std::string& range) const {
+        rt::IntList kept;
+        std::set<int> seen;
+        size_t outside = 0, repeated = 0;
+        int firstOutside = 0, firstRepeated = 0;
+        for (int e : list) {
+            if (e < f.check.min || e > f.check.max) {
+                if (outside++ == 0) firstOutside = e;
+            } else if (!seen.insert(e).second) {
+                if (repeated++ == 0) firstRepeated = e;
+            } else {
+                kept.push_back(e);
+            }
+        }
+        if (outside)
+            drop(f.name, "holds " + count(outside, "value", "values") + " outside " + range + " (the first: " +
+                             std::to_string(firstOutside) + "); dropped");
+        if (repeated)
+            drop(f.name, "holds " + count(repeated, "repeat", "repeats") + " of a value it already holds (the first: " +
+                             std::to_string(firstRepeated) + "); each kept once");
+        return kept;
+    }
+
+    static std::string describe(const rt::Value& v) {
+        if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+        if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+        if (auto* d = std::get_if<double>(&v)) return shown(*d);
+        if (auto* l = std::get_if<rt::IntList>(&v)) return l->empty() ? "empty" : "its start";
+        return "empty";
+    }
+};
+
 }  // namespace
 
-bool knownKey(std::string_view key) {
+bool knownKey(std::string_view key, const state::FieldTable& fields) {
     if (key == kVersionKey) return true;
     if (const MyVar::Member* m = MyVar::find(key)) return m->saved();
-    for (const auto& [name, value] : SaveRecord{}.fields())
-        if (key == name) return true;
-    return false;
+    const Field* f = fields.find(key);
+    return f && f->saved == state::FieldTable::Saved::Yes;
 }
 
-std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet) {
-    Reader r{store, quiet};
-    if (store.data().empty()) return std::nullopt;
+Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, bool quiet) {
+    using V = Reading::Verdict;
+    Reader r{quiet};
+    Reading out;
+    auto refuse = [&](std::string why) {
+        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: " + why + "; no continue");
+        out.verdict = V::Refused;
+        out.why = std::move(why);
+        out.record.clear();
+        return out;
+    };
+    // The store has said what was wrong with the file itself.
+    if (store.found() == rt::Store::Found::Unreadable) return out.verdict = V::Unreadable, out;
+    if (store.found() == rt::Store::Found::Damaged) return out.verdict = V::Refused, out.why = "damaged", out;
+    if (store.data().empty()) return out;
+
+    int version = 1;
     if (const rt::Value* v = store.get(kVersionKey)) {
-        auto version = r.whole(*v);
-        if (!version || *version < 1 || *version > kFormatVersion) {
-            if (!quiet) rt::log(rt::LogLevel::Warn, "save game: format version not understood; no continue");
-            return std::nullopt;
-        }
+        auto n = whole(*v);
+        if (!n || *n < 1 || *n > kFormatVersion) return refuse("format version not understood");
+        version = static_cast<int>(*n);
     }
+    const bool complete = version == kFormatVersion;
     // The room view to land on decides whether the record can be continued at all.
     const rt::Value* last = store.get("lastFrame");
-    auto frame = last ? r.whole(*last) : std::nullopt;
-    if (!frame || *frame < 4 || *frame > 11) {
-        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: no room view to continue on ('lastFrame'); no continue");
-        return std::nullopt;
-    }
+    auto frame = last ? whole(*last) : std::nullopt;
+    if (!frame || *frame < 4 || *frame > 11) return refuse("no room view to continue on ('lastFrame')");
 
-    SaveRecord rec;
+    size_t missing = 0;
+    std::string firstMissing;
+    auto absent = [&](const std::string& key) {
+        if (missing++ == 0) firstMissing = key;
+    };
     for (const auto& m : MyVar::members()) {
         if (!m.saved()) continue;
         const rt::Value* v = store.get(m.name);
-        rt::Value value = startValue(m);
-        if (v) {
-            switch (m.kind) {
-                case MyVar::Kind::Bool:
-                    if (std::holds_alternative<bool>(*v)) value = *v;
-                    else r.drop(m.name, "is not true or false; taken as false");
-                    break;
-                case MyVar::Kind::Int:
-                    if (auto n = r.whole(*v); n && *n >= 0) value = static_cast<int>(*n);
-                    else r.drop(m.name, "is not a whole number of at least 0; taken as 0");
-                    break;
-                case MyVar::Kind::Number:
-                    if (auto n = r.number(*v); n && *n >= 0) value = *n;
-                    else r.drop(m.name, "is not a number of at least 0; taken as 0");
-                    break;
-            }
-        }
-        rec.members.emplace_back(&m, value);
+        if (!v && complete) absent(m.name);
+        out.record[m.name] = v ? r.member(m, *v) : startValue(m);
     }
-    // HitClip marks an open close-up; with none open (TopCount 0) it is false.
-    const rt::Value* openCloseUp = nullptr;
-    for (auto& [m, value] : rec.members)
-        if (std::string_view(m->name) == "TopCount") openCloseUp = &value;
-    for (auto& [m, value] : rec.members)
-        if (std::string_view(m->name) == "HitClip" && openCloseUp && rt::toNumber(*openCloseUp) == 0) value = false;
+    for (const auto& f : fields.all()) {
+        if (f.saved != state::FieldTable::Saved::Yes) continue;
+        const rt::Value* v = store.get(f.name);
+        if (!v && complete) absent(f.name);
+        out.record[f.name] = v ? r.field(f, *v) : f.check.fallback;
+    }
+    if (missing)
+        return refuse("the record lacks " + count(missing, "value", "values") + " it always holds (the first: '" +
+                      firstMissing + "')");
 
-    if (const rt::Value* v = store.get("timeCnt")) {
-        if (auto n = r.number(*v); n && *n >= 0 && *n <= kAdBreakPeriod) rec.timeCnt = *n;
-        else r.drop("timeCnt", "is no countdown; the countdown starts again");
+    // HitClip marks an open close-up; with none open (TopCount 0) it is false.
+    if (rt::toNumber(out.record["TopCount"]) == 0) out.record["HitClip"] = false;
+    // Each field's rule over the whole record, in the order the fields were declared.
+    for (const auto& f : fields.all()) {
+        if (f.saved != state::FieldTable::Saved::Yes || !f.check.rule) continue;
+        auto j = f.check.rule(out.record[f.name], out.record);
+        if (j.why.empty()) continue;
+        if (j.refuse) return refuse("'" + f.name + "' " + j.why);
+        r.drop(f.name, j.why);
     }
-    if (const rt::Value* v = store.get("gameStatus")) {
-        if (std::holds_alternative<bool>(*v)) rec.gameStatus = std::get<bool>(*v);
-        else r.drop("gameStatus", "is not true or false; taken as false");
-    }
-    if (const rt::Value* v = store.get("array")) {
-        if (auto* ids = std::get_if<rt::IntList>(v)) {
-            // One line for each kind of fault, however often it occurs.
-            std::set<int> seen;
-            size_t unknown = 0, repeated = 0;
-            int firstUnknown = 0, firstRepeated = 0;
-            for (int id : *ids) {
-                if (id < 1 || id > 67) {
-                    if (unknown++ == 0) firstUnknown = id;
-                } else if (!seen.insert(id).second) {
-                    if (repeated++ == 0) firstRepeated = id;
-                } else {
-                    rec.array.push_back(id);
-                }
-            }
-            if (unknown)
-                r.drop("array", "holds " + count(unknown, "id", "ids") + " of no item (the first: " +
-                                    std::to_string(firstUnknown) + "); dropped");
-            if (repeated)
-                r.drop("array", "holds " + count(repeated, "repeat", "repeats") + " of an item it already holds (the first: " +
-                                    std::to_string(firstRepeated) + "); each item kept once");
-        } else {
-            r.drop("array", "is not a list of items; the bar starts empty");
-        }
-    }
-    if (const rt::Value* v = store.get("timerunss")) {
-        if (auto n = r.whole(*v); n && *n >= 0 && *n <= kMaxPlayedSeconds) rec.timerunss = static_cast<int>(*n);
-        else r.drop("timerunss", "is not a whole number of seconds the clock can reach; the clock starts at 0");
-    }
-    // The score is 7 points per counted second; a stored score that says otherwise is not believed.
-    rec.score = 7 * rec.timerunss;
-    if (const rt::Value* v = store.get("score"); v && !(r.whole(*v) && *r.whole(*v) == rec.score))
-        r.drop("score", "does not match the clock; taken as 7 points a second");
+
     size_t unknown = 0;
     std::string first;
     for (const auto& [key, value] : store.data())
-        if (!knownKey(key) && unknown++ == 0) first = key;
+        if (!knownKey(key, fields) && unknown++ == 0) first = key;
     if (unknown && !quiet)
         rt::log(rt::LogLevel::Warn, "save game: " + count(unknown, "key", "keys") +
                                         " of nothing the game keeps (the first: '" + first + "'); dropped on continue");
-    return rec;
+    out.verdict = V::Continue;
+    return out;
 }
 
 }  // namespace savegame

@@ -1,45 +1,39 @@
 #pragma once
 // The save record read back from the store: staged and checked before anything is applied, so a
-// damaged or hand-edited record never leaves the game half restored.
-#include <limits>
-#include <optional>
+// damaged or hand-edited record never leaves the game half restored. The keys are the registry's
+// saved members and the saved fields of the field table, each checked as its owner declared it,
+// plus the format version.
+#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "runtime/store.h"
-#include "state/my_var.h"
+#include "state/fields.h"
 
 namespace savegame {
 
-inline constexpr int kFormatVersion = 1;
+// 2: the record holds every saved value, so one that is missing is damage. A record of version 1
+// (or without a version) was written before a value was added: what it lacks takes a new game's value.
+inline constexpr int kFormatVersion = 2;
 inline constexpr const char* kVersionKey = "formatVersion";
-inline constexpr double kAdBreakPeriod = 420;  // seconds of the countdown to the next ad break
-// The clock stops counting here, so that the score (7 points a second) always fits an int; about
-// nine years of play, which no game reaches.
-inline constexpr int kMaxPlayedSeconds = std::numeric_limits<int>::max() / 7;
 
-struct SaveRecord {
-    std::vector<std::pair<const MyVar::Member*, rt::Value>> members;  // every saved member, checked
-    double timeCnt = kAdBreakPeriod;
-    bool gameStatus = false;
-    std::vector<int> array;
-    int timerunss = 0;
-    int score = 0;
-    // The checked shell fields by the names they are saved under.
-    std::vector<std::pair<const char*, rt::Value>> fields() const {
-        return {{"timeCnt", timeCnt}, {"gameStatus", gameStatus}, {"array", rt::IntList(array.begin(), array.end())},
-                {"timerunss", timerunss}, {"score", score}};
-    }
+struct Reading {
+    enum class Verdict {
+        Nothing,     // no game stored
+        Continue,    // a game to continue: `record`
+        Refused,     // a record that cannot be continued (damaged, or of a newer version): `why`
+        Unreadable,  // the file could not be read; what it holds is not known
+    };
+    Verdict verdict = Verdict::Nothing;
+    state::FieldTable::Record record;  // every saved member and field, checked
+    std::string why;
 };
 
-// A key the save game writes: a saved member, a saved shell field or the format version. The
-// record's other keys are dropped when it is applied, so they are not written again at later saves.
-bool knownKey(std::string_view key);
+// A key the save game writes: a saved member, a saved field or the format version. The record's
+// other keys are dropped when it is applied, so they are not written again at later saves.
+bool knownKey(std::string_view key, const state::FieldTable& fields);
 
-// Reads and checks the record. Values that cannot be trusted fall back to a new game's value, each
-// with one log line (unless quiet); a record that cannot be continued (nothing stored, no room view
-// to land on, a newer format) gives nullopt.
-std::optional<SaveRecord> readSaveRecord(const rt::Store& store, bool quiet = false);
+// Reads and checks the record. Values that cannot be trusted fall back as their check says, each
+// with one log line (unless quiet); a record that cannot be continued is refused with one line.
+Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, bool quiet = false);
 
 }  // namespace savegame

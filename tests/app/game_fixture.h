@@ -2,6 +2,7 @@
 // A whole game, headless, with its own save folder, driven like a player through the driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,12 +11,15 @@
 #include "app/driver.h"
 #include "app/game.h"
 #include "app/temp_folder.h"
+#include "inventory/item_catalogue.h"
 #include "state/my_var.h"
 
 
 // Splash held 5 s on frame 1, then frames 2 to 274 at 24 per second; the interstitial ad it shows at
 // its end covers the title screen until the player closes it.
 inline constexpr const char* kPastSplash = "wait 17000\ntap stage.ad_interstitial.close\n";
+// From the title through the instructions into the first room.
+inline constexpr const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 class GameTest : public ::testing::Test {
 protected:
@@ -53,14 +57,30 @@ protected:
         std::istringstream in(script);
         return driver->run(in).message;
     }
-    // A save record on the device, as an earlier run would have left it.
-    void writeRecord(const std::map<std::string, rt::Value>& data) {
+    // A save record on the device, as an earlier run would have left it: an item held, or used by its
+    // own use, was taken (unless `data` says otherwise).
+    void writeRecord(std::map<std::string, rt::Value> data) {
+        // Until nothing changes: an item taken may itself be what marks another as used.
+        for (bool changed = true; changed;) {
+            changed = false;
+            auto given = [&](const inventory::CatalogueItem& item) {
+                const bool known = std::any_of(item.given.begin(), item.given.end(),
+                                               [&](const char* f) { return data.count(f) > 0; });
+                if (!item.given.empty() && !known) changed |= data.emplace(item.given.front(), true).second;
+            };
+            for (const auto& item : inventory::itemCatalogue()) {
+                auto held = data.find("array");
+                const auto* ids = held == data.end() ? nullptr : std::get_if<rt::IntList>(&held->second);
+                if (ids && std::find(ids->begin(), ids->end(), item.id) != ids->end()) given(item);
+                auto gone = item.gone ? data.find(item.gone) : data.end();
+                if (item.byItsUse && gone != data.end() && gone->second == rt::Value(true)) given(item);
+            }
+        }
         rt::Store s(saveDir, "9qe");
         for (const auto& [k, v] : data) s.set(k, v);
         ASSERT_TRUE(s.flush());
     }
-    // Continues a game saved in room view `view` with these items held, these flags set and the
-    // close-up of hotspot `open` open (0: none).
+    // Continues a game saved in room view `view` with these items held, these flags set and the close-up of hotspot `open` open (0: none).
     void continueGame(int view, rt::IntList held, std::map<std::string, rt::Value> more = {}, int open = 0) {
         more["lastFrame"] = view;
         more["array"] = held;

@@ -45,7 +45,8 @@ Output runScript(const TempFolder& temp, const std::string& script, const std::f
 }
 
 // A save that the game refuses with a warning, from a small damaged file to one of 100 MB: the title
-// offers no continue, the warning is one line on standard error, and standard output is the dump.
+// offers no continue, the warning and where the file was moved aside are a line each on standard
+// error, and standard output is the dump.
 TEST(Program, WarningsGoToStandardErrorAndTheDumpStaysJson) {
     struct Case {
         const char* what;
@@ -67,8 +68,9 @@ TEST(Program, WarningsGoToStandardErrorAndTheDumpStaysJson) {
         std::ofstream(saveDir / "9qe.json", std::ios::binary) << c.file;
         Output r = runScript(temp, "wait 17000\nexpect loadbtn.frame 1\n", saveDir);
         EXPECT_EQ(r.rc, 0);
-        ASSERT_EQ(r.errLines.size(), 1u) << r.out.substr(0, 500);
+        ASSERT_EQ(r.errLines.size(), 2u) << r.out.substr(0, 500);
         EXPECT_NE(r.errLines[0].find(c.warning), std::string::npos) << r.errLines[0];
+        EXPECT_NE(r.errLines[1].find("moved aside to"), std::string::npos) << r.errLines[1];
         const auto dump = nlohmann::json::parse(r.out, nullptr, false);
         ASSERT_FALSE(dump.is_discarded()) << r.out.substr(0, 500);
         EXPECT_TRUE(dump.contains("MyVar") && dump.contains("shell"));

@@ -4,7 +4,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 struct Bar : GameTest {
     rt::DisplayObject* strip() { return shell().ctl("pannals")->child("content"); }

@@ -55,9 +55,9 @@ TEST_F(Panel, WhileAPageIsOpenOtherItemsAreDragged) {
         {"the gum on page 3", {13, 61}, {},
          "tap pannals.content.md13\ndrag pannals.content.md61 450 300\nidle\nexpect panel.frame 3\nexpect held 13,61\n"},
         // A room item on its right target goes back while a page is open.
-        {"the door key with a page open", {13, 51}, {{"TopCount", 4}, {"HitClip", true}},
-         "tap pannals.content.md13\ndrag pannals.content.md51 dor1.dor.m4.box.hit\nidle\nexpect flag key3_hit false\n"
-         "expect held 13,51\ntap panel.btn\ndrag pannals.content.md51 dor1.dor.m4.box.hit\nidle\n"
+        {"the door key with a page open", {46, 51}, {{"TopCount", 4}, {"HitClip", true}},
+         "tap pannals.content.md46\ndrag pannals.content.md51 dor1.dor.m4.box.hit\nidle\nexpect flag key3_hit false\n"
+         "expect held 46,51\ntap panel.btn\ndrag pannals.content.md51 dor1.dor.m4.box.hit\nidle\n"
          "expect flag key3_hit true\n"},
         // The stick is a tool until it was used in f2; from then on it opens its own page.
         {"the stick before and after its use", {33}, {},

@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/save"
 cat > "$work/save/9qe.json" <<'JSON'
 {"store": 1, "data": {"formatVersion": 1, "lastFrame": 5, "key3_hit": true, "lighter_hit": true,
+ "keys_taken": true, "piece2_taken": true, "lighter_taken": true, "lighter1_taken": true,
  "timeCnt": 300.0, "array": [], "TopCount": 8, "HitClip": true}}
 JSON
 . "$(dirname "$0")/../window/in_window.sh"

@@ -7,7 +7,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 TEST_F(GameTest, MainShowsLeftAndUpUntilTheDoorKeyThenRightLeadsOn) {
     launch();

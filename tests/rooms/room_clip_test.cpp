@@ -3,7 +3,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 std::vector<std::string> childOrder(rt::DisplayObject& o) {
     std::vector<std::string> names;

@@ -6,7 +6,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 int count(Game& g, const std::string& call) {
     const auto& c = g.calls().calls;

@@ -12,7 +12,6 @@
 namespace {
 
 using List = platform::SimDevice::InterfaceList;
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 std::set<std::string> names(const List& l) {
     std::set<std::string> s;

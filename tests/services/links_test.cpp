@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 const std::string kStore = "https://play.google.com/store/apps/details?id=";
 
 void toEndScreen(Ads& shell) {

@@ -3,7 +3,6 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 
 TEST_F(GameTest, ClockShowsMinutesAndSecondsAndScoresSevenASecond) {
     launch();

@@ -9,7 +9,9 @@
 
 namespace {
 
-const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
+// The door of the first room unlocked, with what the player took to unlock it: a record saved after
+// it must be one a game can reach.
+const char* kDoorOpen = "set flag piece2_taken true\nset flag keys_taken true\nset flag key3_hit true\n";
 
 std::string onDevice(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -20,7 +22,7 @@ std::string onDevice(const std::filesystem::path& file) {
 TEST_F(GameTest, ContinueLandsWhereThePlayerLeft) {
     launch();
     play(std::string(kPastSplash) + kToMain + "tap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle\n"
-         "set flag key3_hit true\ntap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
+         + kDoorOpen + "tap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
          "tap Right_btn\nidle\ntap Right_btn\nidle\nexpect root.label f2\ntap dor3.dor.m7\nidle\n"
          "wait 5000\ntap pause_btn\nbackground\nrelaunch\n" + kPastSplash +
          "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label f2\nexpect held 62,33\n"
@@ -78,7 +80,7 @@ TEST_F(GameTest, ANewGameThatCannotDeleteTheOldSaveNeverOffersItAgain) {
     EXPECT_TRUE(recordOnDevice());
     play("relaunch\n" + std::string(kPastSplash) + "expect loadbtn.frame 1\n");
     EXPECT_EQ(log.count("store "), 1) << "the emptied record reads as nothing, silently";
-    play(std::string(kToMain) + "set flag key3_hit true\nbackground\nrelaunch\n" + kPastSplash +
+    play(std::string(kToMain) + kDoorOpen + "background\nrelaunch\n" + kPastSplash +
          "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label main\nexpect flag key3_hit true\n");
 }
 
@@ -90,7 +92,7 @@ TEST_F(GameTest, SavesThatCannotBeWrittenAreLoggedOnce) {
     saveDir = saveDir / "file" / "save";
     rtt::LogCapture log;
     launch();
-    play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain +
+    play(std::string(kPastSplash) + kDoorOpen + kToMain +
          "background\nforeground\ntap Right_btn\nidle\nbackground\nforeground\n"
          "tap Left_btn\nidle\nbackground\nforeground\nexpect root.label main\n");
     EXPECT_EQ(log.count("could not be written"), 1) << ::testing::PrintToString(log.lines);
@@ -164,19 +166,21 @@ TEST_F(GameTest, DamagedOrEditedSaveContinuesWithWhatCanBeTrusted) {
          "expect flag gum_taken true\n"},
         {"a key twice: the last one counts", rec(R"("lastFrame":12,"lastFrame":4,"timeCnt":300)"),
          "expect flag lastFrame 4\n"},
-        {"ids outside 1..67 and twice", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,0,68,61,-3,9])"),
+        {"ids outside 1..67 and twice", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,0,68,61,-3,9],)"
+             R"("gum_taken":true,"battery1_taken":true)"),
          "expect held 61,9\n"},
-        {"a fractional id drops only itself", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,9.5,50.0])"),
-         "expect held 61,50\n"},
+        {"a fractional id drops only itself", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,9.5,8.0],)"
+             R"("gum_taken":true,"key1_taken":true)"),
+         "expect held 61,8\n"},
         {"whole numbers written as doubles", rec(R"("lastFrame":4.0,"timeCnt":300,"TopCount":3.0)"),
          "expect flag TopCount 3\n"},
         {"huge numbers", rec(R"("lastFrame":4,"timeCnt":1e300,"TopCount":99999999999999999999999,)"
-                             R"("timerunss":9223372036854775807,"score":-1e308,"array":[18446744073709551615,61,-1e300])"),
+                             R"("timerunss":9223372036854775807,"score":-1e308,"array":[18446744073709551615,61,-1e300],"gum_taken":true)"),
          "expect flag TopCount 0\nexpect field timerunss 0\nexpect field score 0\nexpect field timeCnt 420\n"
          "expect held 61\n"},
         {"held list of the wrong type", rec(R"("lastFrame":4,"timeCnt":300,"array":"61,9","gum_taken":true)"),
          "expect held \nexpect flag gum_taken true\n"},
-        {"held list nested deep", rec(R"("lastFrame":4,"timeCnt":300,"array":[61,)" + kDeep + "]"), "expect held 61\n"},
+        {"held list nested deep", rec(R"("lastFrame":4,"timeCnt":300,"gum_taken":true,"array":[61,)" + kDeep + "]"), "expect held 61\n"},
         {"wrong types fall back, the rest stays",
          rec(R"("lastFrame":4,"timeCnt":"300","gum_taken":1,"click1":true,"TopCount":"3","HitClip":null,)"
              R"("gameStatus":"no","array":{"61":true})"),
@@ -218,7 +222,7 @@ TEST_F(GameTest, EveryTruncationOfARealSaveIsRefusedWithOneLine) {
         std::filesystem::resize_file(cut / "9qe.json", n);
         rtt::LogCapture log;
         rt::Store s(cut, "9qe");
-        const bool offered = savegame::readSaveRecord(s).has_value();
+        const bool offered = savegame::readSaveRecord(s, shell().fields()).verdict == savegame::Reading::Verdict::Continue;
         if (offered || s.size() != 0 || log.lines.size() != 1 || log.count("damaged (not valid JSON)") != 1) {
             ADD_FAILURE() << "cut at " << n << " of " << whole.size() << ": " << ::testing::PrintToString(log.lines);
             break;
@@ -253,8 +257,8 @@ TEST_F(GameTest, AHeldListFullOfFaultsLogsOneLineForEachKind) {
     launch();
     play(std::string(kPastSplash) + "expect loadbtn.frame 2\ntap loadbtn\nexpect held 61\n");
     EXPECT_EQ(log.count("'array'"), 2);
-    EXPECT_EQ(log.count("20000 ids of no item (the first: 1000)"), 1);
-    EXPECT_EQ(log.count("20000 repeats of an item it already holds (the first: 61)"), 1);
+    EXPECT_EQ(log.count("holds 20000 values outside 1 to 67 (the first: 1000); dropped"), 1);
+    EXPECT_EQ(log.count("holds 20000 repeats of a value it already holds (the first: 61); each kept once"), 1);
 }
 
 // Away within the 10 ms of opening a close-up: the game continues with none open, so the ladder,
@@ -281,7 +285,7 @@ TEST_F(GameTest, FailedSaveAtAnyStepKeepsAWholeRecord) {
         SCOPED_TRACE(static_cast<int>(failing));
         std::filesystem::remove_all(saveDir);
         launch();
-        play(std::string(kPastSplash) + "set flag key3_hit true\n" + kToMain + "background\nforeground\n");
+        play(std::string(kPastSplash) + kDoorOpen + kToMain + "background\nforeground\n");
         std::string before = onDevice(saveDir / "9qe.json");
         MyVar::so().setFaultHook([fails = failing](Step s) { return s == fails; });
         play("tap Right_btn\nidle\nexpect root.label f1\nbackground\n");

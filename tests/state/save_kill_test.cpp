@@ -36,12 +36,13 @@ bool inPlace(rt::Store& s) {
     return ::close(fd) == 0 && ok;
 }
 
-// The count of seconds the record on the device continues at; nullopt when it does not continue.
-std::optional<int> continuesAt(const std::filesystem::path& dir) {
+// The count of seconds the record on the device continues at, checked against the game's own
+// saved fields; nullopt when it does not continue.
+std::optional<int> continuesAt(const std::filesystem::path& dir, const state::FieldTable& fields) {
     rt::Store s(dir, "9qe");
-    auto rec = savegame::readSaveRecord(s, true);
-    if (!rec) return std::nullopt;
-    return rec->timerunss;
+    auto rec = savegame::readSaveRecord(s, fields, true);
+    if (rec.verdict != savegame::Reading::Verdict::Continue) return std::nullopt;
+    return std::get<int>(rec.record.at("timerunss"));
 }
 
 // The child: from the record on the device, saves again and again, one second more each time, and
@@ -80,12 +81,12 @@ void putBack(const std::filesystem::path& dir, const std::map<std::string, rt::V
 // `kills` times: a child saves in a loop and is killed with SIGKILL at a random moment once it has
 // saved at least once. The record must then continue at the last count reported (the old record) or
 // one more (the new one). A broken record is put back whole, so that the next round starts from one.
-Outcome killDuringSaves(const std::filesystem::path& dir, Writer write, int kills) {
+Outcome killDuringSaves(const std::filesystem::path& dir, const state::FieldTable& fields, Writer write, int kills) {
     const std::map<std::string, rt::Value> base = rt::Store(dir, "9qe").data();
     std::mt19937 rng(15);
     std::uniform_int_distribution<int> delayUs(0, 2000);
     Outcome out;
-    int acked = continuesAt(dir).value_or(0);
+    int acked = continuesAt(dir, fields).value_or(0);
     for (int k = 0; k < kills; ++k) {
         int fds[2];
         if (::pipe(fds) != 0) return {kills, acked};
@@ -105,7 +106,7 @@ Outcome killDuringSaves(const std::filesystem::path& dir, Writer write, int kill
         ::waitpid(pid, nullptr, 0);
         while (::read(fds[0], &n, sizeof n) == sizeof n) acked = n;
         ::close(fds[0]);
-        const std::optional<int> now = continuesAt(dir);
+        const std::optional<int> now = continuesAt(dir, fields);
         if (saved && now && (*now == acked || *now == acked + 1)) {
             acked = *now;
         } else {
@@ -118,15 +119,18 @@ Outcome killDuringSaves(const std::filesystem::path& dir, Writer write, int kill
 }
 
 // A record of a game under way, as the game saves it: every saved member, the shell's fields and
-// the format version. (Not played here: the kills fork this process, which a game makes slow.)
+// the format version. (Not played here: the kills fork this process, which a game makes slow. The
+// game is launched only for its table of saved fields.)
 class SaveKillTest : public GameTest {
 protected:
     void saveAGame() {
+        launch();
         std::map<std::string, rt::Value> data;
         for (const auto& m : MyVar::members())
             if (m.saved()) data[m.name] = MyVar::get(m);
         data["lastFrame"] = 4;
         data["array"] = rt::IntList{62, 33};
+        data["ladder_taken"] = data["stick_taken"] = true;
         data["timeCnt"] = 300.0;
         data["gameStatus"] = false;
         data["timerunss"] = 3;
@@ -138,7 +142,7 @@ protected:
 
 TEST_F(SaveKillTest, KilledAtAnyMomentTheSaveLeavesAWholeRecordThatContinues) {
     saveAGame();
-    const Outcome out = killDuringSaves(saveDir, durableReplace, 50);
+    const Outcome out = killDuringSaves(saveDir, shell().fields(), durableReplace, 50);
     EXPECT_EQ(out.broken, 0);
     launch();
     play(std::string(kPastSplash) + "expect loadbtn.frame 2\ntap loadbtn\nexpect root.label main\nexpect held 62,33\n" +
@@ -150,7 +154,7 @@ TEST_F(SaveKillTest, KilledAtAnyMomentTheSaveLeavesAWholeRecordThatContinues) {
 TEST_F(SaveKillTest, TheKillsCatchASaveThatWritesInPlace) {
     saveAGame();
     rtt::LogCapture log;  // each torn record is logged as damaged
-    const Outcome out = killDuringSaves(saveDir, inPlace, 50);
+    const Outcome out = killDuringSaves(saveDir, shell().fields(), inPlace, 50);
     EXPECT_GT(out.broken, 0);
 }
 
