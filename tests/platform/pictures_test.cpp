@@ -125,8 +125,8 @@ struct LoopbackServer {
     int requests = 0;
 
     explicit LoopbackServer(const std::string& png, const std::map<std::string, std::string>& more = {}) {
-        for (const auto& [path, bytes] : more)
-            server.Get(path, [this, bytes](const httplib::Request&, httplib::Response& res) {
+        for (const auto& file : more)
+            server.Get(file.first, [this, bytes = file.second](const httplib::Request&, httplib::Response& res) {
                 count();
                 res.set_content(bytes, "image/png");
             });
