@@ -5,8 +5,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/picture_size.h"
 
 namespace platform {
 namespace {
@@ -31,7 +35,7 @@ std::string lower(std::string s) {
 
 std::shared_ptr<rt::Image> fromSurface(SDL_Surface* loaded, std::string& error) {
     if (!loaded) {
-        error = IMG_GetError();
+        error = std::string("not a picture: ") + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -91,16 +95,50 @@ PictureLoader::~PictureLoader() {
 }
 
 std::shared_ptr<rt::Image> PictureLoader::decode(const void* bytes, size_t size, std::string& error) {
+    // The size first, from the header: only a PNG or a JPEG of an acceptable size reaches its decoder.
+    const auto declared = readPictureSize(static_cast<const unsigned char*>(bytes), size);
+    if (!declared) {
+        error = "not a picture: no PNG or JPEG header with a size";
+        return nullptr;
+    }
+    if (static_cast<uint64_t>(declared->width) * declared->height > kMaxPicturePixels) {
+        error = "declares " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                " pixels, more than the " + std::to_string(kMaxPicturePixels) + " a picture may have";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     if (!rw) {
         error = SDL_GetError();
         return nullptr;
     }
-    return fromSurface(IMG_Load_RW(rw, 1), error);
+    SDL_Surface* loaded = declared->format == PictureSize::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return fromSurface(loaded, error);
 }
 
 std::shared_ptr<rt::Image> PictureLoader::decodeFile(const std::string& path, std::string& error) {
-    return fromSurface(IMG_Load(path.c_str()), error);
+    // Read whole (within the download limit), so a file goes through the same checks as a download.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[64 * 1024];
+    size_t got = 0;
+    while (bytes.size() <= kMaxDownloadBytes && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    if (bytes.size() > kMaxDownloadBytes) {
+        error = "larger than " + std::to_string(kMaxDownloadBytes >> 20) + " MiB";
+        return nullptr;
+    }
+    return decode(bytes.data(), bytes.size(), error);
 }
 
 std::shared_ptr<rt::PictureRequest> PictureLoader::fetch(const std::string& address) {
@@ -202,7 +240,7 @@ void PictureLoader::download(rt::PictureRequest& request) {
     } else {
         std::string error;
         if (auto img = decode(d.bytes.data(), d.bytes.size(), error)) request.succeed(std::move(img));
-        else request.fail("not a picture: " + error);
+        else request.fail(error);
     }
 }
 

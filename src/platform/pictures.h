@@ -1,9 +1,11 @@
 #pragma once
 // Pictures fetched for the game: local files decoded at once on the caller's thread, http(s)
-// addresses downloaded and decoded on a worker thread. PNG and JPEG through SDL_image; downloads
-// through libcurl, which is held to http and https (redirects included). Any other address fails.
+// addresses downloaded and decoded on a worker thread. PNG and JPEG through SDL_image, once their
+// header has declared a size within kMaxPicturePixels; downloads through libcurl, which is held to
+// http and https (redirects included). Any other address or format fails.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -16,8 +18,12 @@ namespace platform {
 
 class PictureLoader : public rt::PictureSource {
 public:
-    // Downloads larger than this are abandoned.
+    // Downloads (and local files) larger than this are abandoned.
     static constexpr size_t kMaxDownloadBytes = 32u << 20;
+    // Pictures declaring more pixels than this are refused before they are decoded: they are drawn
+    // at 800 x 480, and a decode cannot be interrupted (16384 x 16384 would take gigabytes and
+    // seconds, even from a small file).
+    static constexpr uint64_t kMaxPicturePixels = 2048 * 2048;
 
     PictureLoader();
     ~PictureLoader() override;  // abandons the downloads under way and waits for the worker
@@ -26,7 +32,8 @@ public:
 
     std::shared_ptr<rt::PictureRequest> fetch(const std::string& address) override;
 
-    // Decodes PNG or JPEG bytes; null with `error` when they are not a picture.
+    // Decodes PNG or JPEG bytes; null with `error` when they are not a picture or declare more than
+    // kMaxPicturePixels.
     static std::shared_ptr<rt::Image> decode(const void* bytes, size_t size, std::string& error);
     static std::shared_ptr<rt::Image> decodeFile(const std::string& path, std::string& error);
 

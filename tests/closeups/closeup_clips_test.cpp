@@ -278,6 +278,36 @@ TEST_F(CloseupClips, ChainedClipsRebuildFromTheFlags) {
     }
 }
 
+// A step that takes two pieces, continued with only one of them in place: the clip waits with that
+// piece's mark shown and the other's hidden, and the missing piece then finishes the step.
+TEST_F(CloseupClips, TwoPieceStepContinuedWithOnePieceWaitsForTheOther) {
+    struct Case {
+        const char* what;
+        std::map<std::string, rt::Value> flags;
+        rt::IntList held;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"the stick with its magnet only", {{"stick_hit", true}, {"magnet1_hit", true}, {"magnet_hit", true}}, {33, 47},
+         "tap pannals.content.md33\nexpect panel.frame 11\nexpect panel.dor11.frame 1\n"
+         "expect panel.dor11.magnet.visible true\nexpect panel.dor11.rope.visible false\n"
+         "drag pannals.content.md47 panel.dor11.ss\nidle\nexpect panel.dor11.frame 2\n"},
+        {"the mobile with its power part only", {{"click27", true}, {"power_hit", true}}, {40, 11},
+         "tap pannals.content.md40\nexpect panel.frame 16\nexpect panel.dor16.label a3\n"
+         "expect panel.dor16.power.visible true\nexpect panel.dor16.bluck.visible false\n"
+         "drag pannals.content.md11 panel.dor16.hit\nidle\nwait 50\nexpect panel.dor16.label b1\n"},
+        {"the mobile with its other part only", {{"click27", true}, {"bluck_hit", true}}, {40, 19},
+         "tap pannals.content.md40\nexpect panel.dor16.label a3\n"
+         "expect panel.dor16.power.visible false\nexpect panel.dor16.bluck.visible true\n"
+         "drag pannals.content.md19 panel.dor16.hit\nidle\nwait 50\nexpect panel.dor16.label b1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        continueWith(4, c.flags, c.held);
+        play(c.script);
+    }
+}
+
 // The chest's lid, once unlocked, opens at once onto the piece; the cupboard's handle then plays.
 TEST_F(CloseupClips, ChainedPressesAfterTheDrop) {
     continueWith(4, {{"key1_hit", true}}, {}, 2);

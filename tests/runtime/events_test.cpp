@@ -1,5 +1,7 @@
 // Pointer events (down, up, click), the target and bubbling, mouseEnabled / mouseChildren, the input
 // lock, listeners by key, dragging and the cursor.
+#include <functional>
+
 #include "runtime_fixture.h"
 
 namespace {
@@ -251,6 +253,34 @@ TEST(Listeners, ManyKeysOnAndOffKeepTheirIndex) {
     rt::Event e{rt::EventType::Activate};
     s.dispatch(e);
     EXPECT_EQ(calls, live);
+}
+
+// A listener whose owner is gone without being destroyed (its last reference dropped) or was
+// destroyed before it subscribed is never dropped by a destruction: the dispatch itself skips it.
+TEST(Listeners, ListenerOfAGoneOrDeadOwnerIsSkipped) {
+    struct Case {
+        const char* what;
+        std::function<void(std::shared_ptr<rt::DisplayObject>&)> before, after;  // around the subscription
+    };
+    const Case cases[] = {
+        {"owner dropped without destroy", [](auto&) {}, [](auto& owner) { owner.reset(); }},
+        {"owner destroyed before subscribing", [](auto& owner) { owner->destroy(); }, [](auto&) {}},
+    };
+    for (const auto& c : cases)
+        for (bool onApp : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (onApp ? ", on the app" : ", on the stage"));
+            rtt::World w(kArt);
+            rtt::Trace t;
+            rt::EventTarget& host = onApp ? w.rt->app() : static_cast<rt::EventTarget&>(w.stage());
+            auto owner = std::make_shared<rt::DisplayObject>(w.rt.get());
+            c.before(owner);
+            host.on(rt::EventType::Activate, "owned", [&](const rt::Event&) { t("owned"); }, owner);
+            host.on(rt::EventType::Activate, "plain", [&](const rt::Event&) { t("plain"); });
+            c.after(owner);
+            rt::Event e{rt::EventType::Activate};
+            host.dispatch(e);
+            EXPECT_EQ(t.lines, (std::vector<std::string>{"plain"}));
+        }
 }
 
 TEST(Listeners, LifecycleEventsReachTheApp) {
