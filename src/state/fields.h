@@ -14,29 +14,36 @@
 
 namespace state {
 
+// The checks of saved fields, declared before the table, which takes one as a default argument.
+
+// Every saved value of a record once checked, by name: the registry's members and the fields.
+using SavedRecord = std::map<std::string, rt::Value, std::less<>>;
+// What a rule over the whole record says of one value: `why` is empty when it stands; otherwise
+// the rule has put a trusted value in its place, or, with `refuse`, the record cannot be continued.
+struct FieldJudgement {
+    std::string why;
+    bool refuse = false;
+};
+using FieldRule = std::function<FieldJudgement(rt::Value& value, const SavedRecord& record)>;
+
+// What a saved field takes from a record. A number must lie within [min, max], else the field
+// takes `fallback` (none: a new game's zero); a list holds whole numbers within [min, max], each
+// at most once, and drops only the elements that do not. `rule`, where the field's meaning ties it
+// to other values of the record, then judges it against the whole checked record.
+struct FieldCheck {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    rt::Value fallback;
+    FieldRule rule;
+};
+
 class FieldTable {
 public:
     enum class Saved { No, Yes };
-    // Every saved value of a record once checked, by name: the registry's members and the fields.
-    using Record = std::map<std::string, rt::Value, std::less<>>;
-    // What a rule over the whole record says of one value: `why` is empty when it stands; otherwise
-    // the rule has put a trusted value in its place, or, with `refuse`, the record cannot be continued.
-    struct Judgement {
-        std::string why;
-        bool refuse = false;
-    };
-    using Rule = std::function<Judgement(rt::Value& value, const Record& record)>;
-
-    // What a saved field takes from a record. A number must lie within [min, max], else the field
-    // takes `fallback` (none: a new game's zero); a list holds whole numbers within [min, max], each
-    // at most once, and drops only the elements that do not. `rule`, where the field's meaning ties it
-    // to other values of the record, then judges it against the whole checked record.
-    struct Check {
-        double min = -std::numeric_limits<double>::infinity();
-        double max = std::numeric_limits<double>::infinity();
-        rt::Value fallback;
-        Rule rule;
-    };
+    using Record = SavedRecord;
+    using Judgement = FieldJudgement;
+    using Rule = FieldRule;
+    using Check = FieldCheck;
 
     struct Field {
         std::string name;
