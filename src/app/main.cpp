@@ -35,7 +35,9 @@ bool haveDisplay() {
 // the bar with two items, an open close-up, the other four rooms with a dial lock zoomed in on the
 // way, and the end screen (the tour sets the flags that open the first room's door and the exit).
 // The README's pictures are these (scripts/run.sh --demo-dir docs/screenshots makes them anew).
-int runDemo(Game& game, const std::string& font, const std::filesystem::path& demoDir, const std::string& why) {
+// `program` is the path the program was started by, which the closing hint names.
+int runDemo(Game& game, const std::string& font, const std::filesystem::path& demoDir, const std::string& why,
+            const std::string& program) {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::absolute(demoDir, ec);
     std::filesystem::create_directories(dir, ec);
@@ -80,9 +82,10 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
         }
         std::cout << "  " << file << "\n";
     }
-    std::cout << "Play in a window where a display exists (escape), or drive the game with a script:\n"
-                 "  escape --headless --script FILE    (commands: wait, idle, tap, drag, key back, background,\n"
-                 "  foreground, offline, online, interfaces, ads, relaunch, expect, screenshot; see README.md)\n";
+    std::cout << "Play in a window where a display exists (" << program << "), or drive the game with a script:\n"
+              << "  " << program << " --headless --script FILE\n"
+              << "  (commands: wait, idle, tap, drag, key back, background, foreground, offline, online,\n"
+                 "  interfaces, ads, relaunch, expect, screenshot; see README.md)\n";
     return 0;
 }
 
@@ -96,16 +99,19 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "no window; virtual clock");
     cli.add_option("--script", script, "run a driver script (implies --headless)")->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", dump, "print the world state and the shell's fields as JSON at exit");
-    cli.add_option("--save-dir", saveDir, "where the persistent store keeps its records");
-    cli.add_option("--device", device, "device profile")->check(CLI::IsMember({"phone", "desktop"}));
+    cli.add_option("--save-dir", saveDir,
+                   "where the save game is kept (default: $XDG_DATA_HOME/escape, else ~/.local/share/escape)");
+    cli.add_option("--device", device, "device profile")->check(CLI::IsMember({"phone", "desktop"}))->capture_default_str();
     cli.add_option("--unsupported", unsupported, "services the device lacks: ads,video,push,rating");
     cli.add_option("--no-fill", noFill, "loads the simulated ad networks answer with no ad: banner,interstitial,video");
-    cli.add_option("--art", artDir, "folder of the art files");
-    cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots");
+    cli.add_option("--art", artDir, "folder of the art files")->capture_default_str();
+    cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots")->capture_default_str();
     cli.add_flag("--fresh", fresh,
                  "start without a save game: deletes the save game's files in --save-dir, or plays in a "
                  "temporary folder removed at exit");
     cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
+    cli.footer("In a window where a display answers; without one (and without --headless or --script) it "
+               "plays a short headless demo that writes screenshots.");
     CLI11_PARSE(cli, argc, argv);
     platform::AdFill fill;
     {
@@ -232,7 +238,7 @@ int main(int argc, char** argv) {
     } else if (headless) {
         game->runtime().advance(1000);
     } else {
-        rc = runDemo(*game, font, demoDir, noWindow);
+        rc = runDemo(*game, font, demoDir, noWindow, argv[0]);
     }
     if (dump) std::cout << dumpState(game->shell()) << "\n";
     return rc;

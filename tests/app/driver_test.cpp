@@ -224,7 +224,8 @@ TEST_F(GameTest, DefaultSaveFolderFollowsTheUsersDataFolder) {
 
 // Without a display, or with a DISPLAY that no display answers (SDL would pick a driver that shows
 // nothing), the program runs the headless demo and says why, instead of playing unseen for ever. The
-// demo plays a new game in a folder of its own: the player's save game is left as it was.
+// demo plays a new game in a folder of its own: the player's save game is left as it was. Its
+// closing hint names the program by the path it was started by (it need not be on the PATH).
 TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
     const auto home = saveDir / "home", tmp = saveDir / "tmp", demo = saveDir / "demo";
     const auto players = home / ".local/share/escape/9qe.json";
@@ -246,6 +247,8 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
         EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
         EXPECT_NE(r.out.find((demo / "12-end-screen.png").string()), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(demo / "12-end-screen.png"));
+        EXPECT_NE(r.out.find(std::string("  ") + ESCAPE_BINARY + " --headless --script FILE"), std::string::npos)
+            << "the hint names the program as it was started: " << r.out;
         EXPECT_TRUE(readAll(players) == before) << "the player's save game was changed";
         EXPECT_TRUE(emptyFolder(tmp));
     }
