@@ -11,6 +11,7 @@ pkgs=(
   libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  xdg-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do

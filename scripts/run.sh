@@ -6,6 +6,5 @@ set -euo pipefail
 . "$(dirname "$0")/steps.sh"
 bash "$root/scripts/install-deps.sh"
 step "configuring" "$root/build/default/configure.log" cmake -S "$root" --preset default
-echo "building"
-cmake --build "$root/build/default" --target escape
+step "building" "$root/build/default/build.log" cmake --build "$root/build/default" --target escape
 exec "$root/build/default/escape" "$@"

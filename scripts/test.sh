@@ -2,7 +2,8 @@
 # Builds and runs every test three times: a plain build, one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one with clang (the Android toolchain's compiler), all with warnings
 # as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time.
-# Pass "plain", "sanitize", "clang" or "fuzz" to run only some of them. Each step prints one line; the tests' output is in build/PRESET/test.log.
+# Pass "plain", "sanitize", "clang" or "fuzz" to run only some of them. Each step prints one line;
+# the build's output is in build/PRESET/build.log, the tests' in build/PRESET/test.log.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
 [ $# -eq 0 ] && set -- plain sanitize clang fuzz
@@ -17,8 +18,7 @@ bash "$root/scripts/install-deps.sh"
 for p in "$@"; do
   [ "$p" = plain ] && p=default
   step "configuring $p" "$root/build/$p/configure.log" cmake -S "$root" --preset "$p" -DESCAPE_WERROR=ON
-  echo "building $p"
-  cmake --build "$root/build/$p"
+  step "building $p" "$root/build/$p/build.log" cmake --build "$root/build/$p"
   log="$root/build/$p/test.log"
   echo "testing $p (log: ${log#"$root"/})"
   if ! (cd "$root" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset "$p") >"$log" 2>&1; then
