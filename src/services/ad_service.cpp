@@ -116,6 +116,15 @@ void AdService::timerFun() {
     }
 }
 
+// Play can end while a break's insert counts down (the exit door opens meanwhile): the holder goes
+// back to idle, so the insert never reaches its end, asks for no interstitial over the end screen
+// and starts no countdown.
+void AdService::endOfPlay() {
+    stopCountdown();
+    if (tl_.adBreakShowing())
+        if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop(1);
+}
+
 void AdService::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     // The holder stops on each of its frames; its "ends" frame falls back to the standard banner.

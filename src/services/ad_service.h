@@ -36,6 +36,9 @@ public:
     void restartCountdown();
     void stopCountdown();
     void timerFun();
+    // The end of play: a break under way ends without its interstitial, and the countdown stops for
+    // good.
+    void endOfPlay();
 
 private:
     state::MainTimeline& tl_;
