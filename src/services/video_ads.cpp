@@ -1,6 +1,5 @@
 #include "services/video_ads.h"
 
-#include <algorithm>
 #include <string>
 
 #include "runtime/log.h"
@@ -8,10 +7,6 @@
 #include "state/my_var.h"
 
 namespace services {
-
-VideoAds::~VideoAds() {
-    if (retry_) tl_.runtime().clearTimer(retry_);
-}
 
 void VideoAds::registerFields(state::FieldTable& fields) { fields.add("RequestFilled", RequestFilled); }
 
@@ -23,8 +18,7 @@ void VideoAds::AdColonyExample() {
 
 void VideoAds::AdcolonyRequestFun() {
     if (!video_.supported()) return;
-    if (retry_) tl_.runtime().clearTimer(retry_);
-    retry_ = 0;
+    retry_.cancel();
     video_.request(std::string(settings::kVideoZone));
 }
 
@@ -34,21 +28,6 @@ void VideoAds::AdColonyFun() {
 
 void VideoAds::showHeldAd() {
     if (video_.supported() && ad_) video_.showAd(*ad_);
-}
-
-bool VideoAds::retryPending() const { return retry_ && tl_.runtime().timerActive(retry_); }
-
-// Asking again at once after every unfilled load would be a stream of requests without end against
-// a service that has nothing to give; the pause doubles up to a minute instead.
-void VideoAds::retryLater() {
-    if (retryPending()) return;
-    rt::log(rt::LogLevel::Debug, "video request not filled: asking again in " +
-                                     std::to_string(static_cast<int>(retryDelayMs_ / 1000)) + " s");
-    retry_ = tl_.runtime().setTimeout(retryDelayMs_, [this] {
-        retry_ = 0;
-        AdcolonyRequestFun();
-    });
-    retryDelayMs_ = std::min(retryDelayMs_ * 2, kLongestRetryMs);
 }
 
 void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
@@ -62,12 +41,12 @@ void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
             if (onClosed) onClosed();
             break;
         case K::RequestFilled:
-            retryDelayMs_ = kFirstRetryMs;
+            retry_.filled();
             if (ad_) RequestFilled = true;
             break;
         case K::RequestNotFilled:
             RequestFilled = false;
-            retryLater();
+            retry_.later([this] { AdcolonyRequestFun(); });
             break;
         default: break;  // logged only
     }

@@ -3,28 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
-#include "../app/game_fixture.h"
+#include "ad_calls.h"
 
 namespace {
 
 const char* kToMain = "tap play_btn\ntap next_btns\nexpect root.label main\n";
 constexpr double kLoadMs = platform::SimTimes::kVideoLoad;
 
-int requests(Game& g) {
-    const auto& c = g.calls().calls;
-    return static_cast<int>(std::count(c.begin(), c.end(), "video.request"));
-}
+int requests(Game& g) { return callCount(g, "video.request"); }
 
-// The clock times at which the game asks for a video, over `ms` from now, in steps of 100 ms.
-std::vector<double> requestTimes(Game& g, double ms) {
-    std::vector<double> at;
-    int seen = requests(g);
-    for (double t = 0; t < ms; t += 100) {
-        g.runtime().advance(100);
-        for (int n = requests(g); seen < n; ++seen) at.push_back(g.runtime().nowMs());
-    }
-    return at;
-}
+std::vector<double> requestTimes(Game& g, double ms) { return callTimes(g, "video.request", ms); }
 
 TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     auto o = options();
@@ -33,12 +21,7 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     ASSERT_EQ(requests(*game), 1) << "the splash asks for a video";
     std::vector<double> at = requestTimes(*game, 260000);
     // Each answer comes a load's time after its request; the next request follows after the pause.
-    std::vector<double> pauses;
-    double last = 0;
-    for (double t : at) {
-        pauses.push_back(t - last - kLoadMs);
-        last = t;
-    }
+    std::vector<double> pauses = pausesAfterAnswers(0, at, kLoadMs);
     const std::vector<double> want = {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
     ASSERT_GE(pauses.size(), want.size());
     for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(pauses[k], want[k], 100) << "pause " << k;
@@ -52,7 +35,7 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     game->fill().video = false;
     play(std::string(kToMain) + "tap walk_btn\ntap watch_vid.vid_Btn\nexpect stage.ad_video.visible true\n");
     play("tap stage.ad_video.close\n");
-    last = game->runtime().nowMs();
+    const double last = game->runtime().nowMs();
     const auto& calls = game->calls().calls;
     auto closed = std::find(calls.rbegin(), calls.rend(), "video.close");
     ASSERT_NE(closed, calls.rbegin());
