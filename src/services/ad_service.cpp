@@ -23,13 +23,14 @@ void AdService::AdMobExample() {
             case K::Failed:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") +
                                                  " ad failed: " + n.reason);
-                if (n.interstitial) preloadInterstitialAd();
+                if (n.interstitial) retry_.later([this] { preloadInterstitialAd(); });
                 else if (play_.gametimeStart) showAdBottomCenter();
                 break;
             case K::Received:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") + " ad received");
                 if (auto* t = tl_.ctl("ftxt"))
                     if (auto* tf = t->asText()) tf->text = "success";
+                if (n.interstitial) retry_.filled();
                 if (smartVis1) smartVis2 = false;
                 break;
             case K::Dismissed:
@@ -63,12 +64,14 @@ void AdService::destroyAd() {
 
 void AdService::preloadInterstitialAd() {
     if (!ads_.supported()) return;
+    retry_.cancel();
     if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), false))
         rt::log(rt::LogLevel::Debug, "interstitial preload refused: one is still pending");
 }
 
 void AdService::showInterstitialAd() {
     if (!ads_.supported()) return;
+    retry_.cancel();
     if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), true))
         rt::log(rt::LogLevel::Debug, "interstitial load refused: one is still pending");
 }

@@ -2,6 +2,7 @@
 // Banner and interstitial ads, and the countdown to the next ad break with the ad-break holder `nMc`.
 #include "runtime/runtime.h"
 #include "services/platform.h"
+#include "services/retry_backoff.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
 #include "state/play_state.h"
@@ -11,7 +12,7 @@ namespace services {
 class AdService {
 public:
     AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads)
-        : tl_(timeline), play_(play), ads_(ads) {}
+        : tl_(timeline), play_(play), ads_(ads), retry_(timeline.runtime(), "interstitial") {}
 
     double timeCnt = 0;      // seconds left to the next ad break
     rt::TimerId tInt = 0;    // the countdown's 1-second timer
@@ -39,11 +40,14 @@ public:
     // The end of play: a break under way ends without its interstitial, and the countdown stops for
     // good.
     void endOfPlay();
+    // A failed interstitial waits for its time before it is asked for again.
+    bool retryPending() const { return retry_.pending(); }
 
 private:
     state::MainTimeline& tl_;
     const state::PlayState& play_;
     svc::AdNetwork& ads_;
+    RetryBackoff retry_;  // a failed interstitial is asked for again after a growing pause
 };
 
 }  // namespace services
