@@ -35,9 +35,13 @@ void AdService::AdMobExample() {
                 break;
             case K::Dismissed:
                 rt::log(rt::LogLevel::Debug, "full-screen ad dismissed");
+                cover_.fullScreenAdClosed(FullScreenAd::Interstitial);
                 preloadInterstitialAd();
                 break;
-            case K::Presented: rt::log(rt::LogLevel::Debug, "full-screen ad presented"); break;
+            case K::Presented:
+                rt::log(rt::LogLevel::Debug, "full-screen ad presented");
+                cover_.fullScreenAdOpened(FullScreenAd::Interstitial);
+                break;
             case K::LeftApp: rt::log(rt::LogLevel::Debug, "user left the app from an ad"); break;
         }
     };

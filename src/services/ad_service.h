@@ -1,6 +1,7 @@
 #pragma once
 // Banner and interstitial ads, and the countdown to the next ad break with the ad-break holder `nMc`.
 #include "runtime/runtime.h"
+#include "services/ad_cover.h"
 #include "services/platform.h"
 #include "services/retry_backoff.h"
 #include "state/fields.h"
@@ -11,8 +12,8 @@ namespace services {
 
 class AdService {
 public:
-    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads)
-        : tl_(timeline), play_(play), ads_(ads), retry_(timeline.runtime(), "interstitial") {}
+    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads, AdCover& cover)
+        : tl_(timeline), play_(play), ads_(ads), cover_(cover), retry_(timeline.runtime(), "interstitial") {}
 
     double timeCnt = 0;      // seconds left to the next ad break
     rt::TimerId tInt = 0;    // the countdown's 1-second timer
@@ -47,6 +48,7 @@ private:
     state::MainTimeline& tl_;
     const state::PlayState& play_;
     svc::AdNetwork& ads_;
+    AdCover& cover_;
     RetryBackoff retry_;  // a failed interstitial is asked for again after a growing pause
 };
 

@@ -35,7 +35,9 @@ void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
     rt::log(rt::LogLevel::Debug, std::string("video ad: ") + svc::VideoAds::kindName(n.kind));
     if (n.ad && n.ad->zone == settings::kVideoZone) ad_ = n.ad;
     switch (n.kind) {
+        case K::Opened: cover_.fullScreenAdOpened(FullScreenAd::Video); break;
         case K::Closed:
+            cover_.fullScreenAdClosed(FullScreenAd::Video);
             RequestFilled = false;
             AdcolonyRequestFun();
             if (onClosed) onClosed();

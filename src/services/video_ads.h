@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "runtime/runtime.h"
+#include "services/ad_cover.h"
 #include "services/platform.h"
 #include "services/retry_backoff.h"
 #include "state/fields.h"
@@ -14,8 +15,8 @@ namespace services {
 
 class VideoAds {
 public:
-    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video)
-        : tl_(timeline), video_(video), retry_(timeline.runtime(), "video request") {}
+    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video, AdCover& cover)
+        : tl_(timeline), video_(video), cover_(cover), retry_(timeline.runtime(), "video request") {}
     VideoAds(const VideoAds&) = delete;
     VideoAds& operator=(const VideoAds&) = delete;
 
@@ -41,6 +42,7 @@ public:
 private:
     state::MainTimeline& tl_;
     svc::VideoAds& video_;
+    AdCover& cover_;
     std::optional<svc::VideoAds::Ad> ad_;  // the last ad object reported for the video zone
     RetryBackoff retry_;  // an unfilled load is asked again after a growing pause
 };

@@ -47,8 +47,8 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
 }
 
 // The video insert, in a holder placed on the room view: its frame 97 shows the held video unless
-// the device is offline, its frame 100 ends the break; a video it showed while the walkthrough offer
-// was closed opens no page when it closes.
+// the device is offline, its frame 100 ends the break; the game is held under the video; a video it
+// showed while the walkthrough offer was closed opens no page when it closes.
 TEST_F(GameTest, VideoInsertShowsTheVideoUnlessOfflineAndOpensNoPage) {
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
@@ -67,10 +67,14 @@ TEST_F(GameTest, VideoInsertShowsTheVideoUnlessOfflineAndOpensNoPage) {
         play(std::string("expect stage.ad_video.visible ") + (offline ? "false" : "true") + "\n");
         play("wait 150\nexpect vidMc.label ends\n");
         if (offline) continue;
-        // The video plays to its end and closes by itself.
-        play("wait 7000\nexpect stage.ad_video.visible true\nwait 1000\nexpect stage.ad_video.visible false\n"
+        // The video plays to its end and closes by itself; the game is in the background under it.
+        const int held = shell().clock().timerunss;
+        play("wait 7000\nexpect stage.ad_video.visible true\nexpect field timedeactive true\n");
+        EXPECT_EQ(shell().clock().timerunss, held) << "no second counts under the video";
+        play("wait 1000\nexpect stage.ad_video.visible false\nexpect field timedeactive false\n"
              "expect opened none\nexpect flag screenDismiss false\nexpect field RequestFilled false\n"
              "wait 2000\nexpect field RequestFilled true\n");
+        EXPECT_GT(shell().clock().timerunss, held);
     }
 }
 
