@@ -77,6 +77,6 @@ bool Game::inputLocked() const { return shell_ && shell_->nav().inputLocked(); }
 
 int Game::serviceTimersPending() const {
     if (!rt_) return 0;
-    return ads_->pendingTimers() + video_->pendingTimers() + push_->pendingTimers() +
-           (shell_ && shell_->video().retryPending() ? 1 : 0);
+    int retries = shell_ ? int(shell_->video().retryPending()) + int(shell_->ads().retryPending()) : 0;
+    return ads_->pendingTimers() + video_->pendingTimers() + push_->pendingTimers() + retries;
 }

@@ -58,7 +58,7 @@ public:
     const GameOptions& options() const { return options_; }
     // The input lock: pointer input below the shell's root is off.
     bool inputLocked() const;
-    // One-shot timers of the outside services and the game's pending repeat of a video request:
+    // One-shot timers of the outside services and the game's pending repeats of an ad load:
     // they are not steps of the game a script waits for.
     int serviceTimersPending() const;
 

@@ -24,20 +24,25 @@ void AdService::AdMobExample() {
             case K::Failed:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") +
                                                  " ad failed: " + n.reason);
-                if (n.interstitial) preloadInterstitialAd();
+                if (n.interstitial) retry_.later([this] { preloadInterstitialAd(); });
                 else if (play_.gametimeStart) showAdBottomCenter();
                 break;
             case K::Received:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") + " ad received");
                 if (auto* t = tl_.ctl("ftxt"))
                     if (auto* tf = t->asText()) tf->text = "success";
+                if (n.interstitial) retry_.filled();
                 if (smartVis1) smartVis2 = false;
                 break;
             case K::Dismissed:
                 rt::log(rt::LogLevel::Debug, "full-screen ad dismissed");
+                cover_.fullScreenAdClosed(FullScreenAd::Interstitial);
                 preloadInterstitialAd();
                 break;
-            case K::Presented: rt::log(rt::LogLevel::Debug, "full-screen ad presented"); break;
+            case K::Presented:
+                rt::log(rt::LogLevel::Debug, "full-screen ad presented");
+                cover_.fullScreenAdOpened(FullScreenAd::Interstitial);
+                break;
             case K::LeftApp: rt::log(rt::LogLevel::Debug, "user left the app from an ad"); break;
         }
     };
@@ -64,12 +69,14 @@ void AdService::destroyAd() {
 
 void AdService::preloadInterstitialAd() {
     if (!ads_.supported()) return;
+    retry_.cancel();
     if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), false))
         rt::log(rt::LogLevel::Debug, "interstitial preload refused: one is still pending");
 }
 
 void AdService::showInterstitialAd() {
     if (!ads_.supported()) return;
+    retry_.cancel();
     if (!ads_.loadInterstitial(std::string(settings::kInterstitialUnit), true))
         rt::log(rt::LogLevel::Debug, "interstitial load refused: one is still pending");
 }
@@ -115,6 +122,15 @@ void AdService::timerFun() {
         if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("adv");
         restartCountdown();
     }
+}
+
+// Play can end while a break's insert counts down (the exit door opens meanwhile): the holder goes
+// back to idle, so the insert never reaches its end, asks for no interstitial over the end screen
+// and starts no countdown.
+void AdService::endOfPlay() {
+    stopCountdown();
+    if (tl_.adBreakShowing())
+        if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop(1);
 }
 
 void AdService::registerScripts() {

@@ -1,7 +1,9 @@
 #pragma once
 // Banner and interstitial ads, and the countdown to the next ad break with the ad-break holder `nMc`.
 #include "runtime/runtime.h"
+#include "services/ad_cover.h"
 #include "services/platform.h"
+#include "services/retry_backoff.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
 #include "state/play_state.h"
@@ -10,8 +12,8 @@ namespace services {
 
 class AdService {
 public:
-    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads)
-        : tl_(timeline), play_(play), ads_(ads) {}
+    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads, AdCover& cover)
+        : tl_(timeline), play_(play), ads_(ads), cover_(cover), retry_(timeline.runtime(), "interstitial") {}
 
     static constexpr double kPeriod = 420;  // seconds of play between two ad breaks
 
@@ -38,11 +40,18 @@ public:
     void restartCountdown();
     void stopCountdown();
     void timerFun();
+    // The end of play: a break under way ends without its interstitial, and the countdown stops for
+    // good.
+    void endOfPlay();
+    // A failed interstitial waits for its time before it is asked for again.
+    bool retryPending() const { return retry_.pending(); }
 
 private:
     state::MainTimeline& tl_;
     const state::PlayState& play_;
     svc::AdNetwork& ads_;
+    AdCover& cover_;
+    RetryBackoff retry_;  // a failed interstitial is asked for again after a growing pause
 };
 
 }  // namespace services

@@ -7,7 +7,7 @@
 namespace services {
 
 Connectivity::~Connectivity() {
-    if (popupTimer_) tl_.runtime().clearTimer(popupTimer_);
+    for (rt::TimerId id : popupTimers_) tl_.runtime().clearTimer(id);
 }
 
 void Connectivity::registerFields(state::FieldTable& fields) {
@@ -33,17 +33,17 @@ void Connectivity::isConnectionOn() {
         }
     } else if (armed) {
         MyVar::monVal = true;
-        // The popup comes 2 s after the latest offline verdict.
+        // Every offline verdict starts a timer of its own and none is cancelled, so a second verdict
+        // does not put the popup off: the first timer shows it, if the gate still holds then.
         rt::Runtime& rt = tl_.runtime();
-        if (popupTimer_) rt.clearTimer(popupTimer_);
-        popupTimer_ = rt.setTimeout(kPopupDelayMs, [this] { popupTimerFired(); });
+        std::erase_if(popupTimers_, [&rt](rt::TimerId id) { return !rt.timerActive(id); });
+        popupTimers_.push_back(rt.setTimeout(kPopupDelayMs, [this] { popupTimerFired(); }));
     }
 }
 
 // The device may have come back online before the timer fired: then the gate no longer holds, and
 // a popup shown now would hold the game until the next network change.
 void Connectivity::popupTimerFired() {
-    popupTimer_ = 0;
     if (!MyVar::monVal) return;
     device_.stopAllSounds();
     if (auto* p = tl_.ctl("popUp")) p->visible = true;

@@ -2,6 +2,8 @@
 // The connectivity gate: play is held while the device has no active network interface, and the
 // no-connection popup `popUp` says so two seconds later. Its "try again" button shows the re-check
 // clip, which checks again.
+#include <vector>
+
 #include "runtime/runtime.h"
 #include "services/ad_service.h"
 #include "services/platform.h"
@@ -39,7 +41,7 @@ private:
     const state::PlayState& play_;
     svc::Device& device_;
     AdService& ads_;
-    rt::TimerId popupTimer_ = 0;
+    std::vector<rt::TimerId> popupTimers_;  // the popup's timers that may still be pending
 };
 
 }  // namespace services

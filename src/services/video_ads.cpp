@@ -1,6 +1,5 @@
 #include "services/video_ads.h"
 
-#include <algorithm>
 #include <string>
 
 #include "runtime/log.h"
@@ -8,10 +7,6 @@
 #include "state/my_var.h"
 
 namespace services {
-
-VideoAds::~VideoAds() {
-    if (retry_) tl_.runtime().clearTimer(retry_);
-}
 
 void VideoAds::registerFields(state::FieldTable& fields) { fields.add("RequestFilled", RequestFilled); }
 
@@ -23,8 +18,7 @@ void VideoAds::AdColonyExample() {
 
 void VideoAds::AdcolonyRequestFun() {
     if (!video_.supported()) return;
-    if (retry_) tl_.runtime().clearTimer(retry_);
-    retry_ = 0;
+    retry_.cancel();
     video_.request(std::string(settings::kVideoZone));
 }
 
@@ -36,38 +30,25 @@ void VideoAds::showHeldAd() {
     if (video_.supported() && ad_) video_.showAd(*ad_);
 }
 
-bool VideoAds::retryPending() const { return retry_ && tl_.runtime().timerActive(retry_); }
-
-// Asking again at once after every unfilled load would be a stream of requests without end against
-// a service that has nothing to give; the pause doubles up to a minute instead.
-void VideoAds::retryLater() {
-    if (retryPending()) return;
-    rt::log(rt::LogLevel::Debug, "video request not filled: asking again in " +
-                                     std::to_string(static_cast<int>(retryDelayMs_ / 1000)) + " s");
-    retry_ = tl_.runtime().setTimeout(retryDelayMs_, [this] {
-        retry_ = 0;
-        AdcolonyRequestFun();
-    });
-    retryDelayMs_ = std::min(retryDelayMs_ * 2, kLongestRetryMs);
-}
-
 void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
     using K = svc::VideoAds::Notice;
     rt::log(rt::LogLevel::Debug, std::string("video ad: ") + svc::VideoAds::kindName(n.kind));
     if (n.ad && n.ad->zone == settings::kVideoZone) ad_ = n.ad;
     switch (n.kind) {
+        case K::Opened: cover_.fullScreenAdOpened(FullScreenAd::Video); break;
         case K::Closed:
+            cover_.fullScreenAdClosed(FullScreenAd::Video);
             RequestFilled = false;
             AdcolonyRequestFun();
             if (onClosed) onClosed();
             break;
         case K::RequestFilled:
-            retryDelayMs_ = kFirstRetryMs;
+            retry_.filled();
             if (ad_) RequestFilled = true;
             break;
         case K::RequestNotFilled:
             RequestFilled = false;
-            retryLater();
+            retry_.later([this] { AdcolonyRequestFun(); });
             break;
         default: break;  // logged only
     }

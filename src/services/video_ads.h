@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "runtime/runtime.h"
+#include "services/ad_cover.h"
 #include "services/platform.h"
+#include "services/retry_backoff.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
 
@@ -13,12 +15,8 @@ namespace services {
 
 class VideoAds {
 public:
-    // A load that is not filled is asked again after a pause that doubles from the first to the
-    // longest, and starts again from the first once a load is filled.
-    static constexpr double kFirstRetryMs = 1000, kLongestRetryMs = 60000;
-
-    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video) : tl_(timeline), video_(video) {}
-    ~VideoAds();
+    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video, AdCover& cover)
+        : tl_(timeline), video_(video), cover_(cover), retry_(timeline.runtime(), "video request") {}
     VideoAds(const VideoAds&) = delete;
     VideoAds& operator=(const VideoAds&) = delete;
 
@@ -37,17 +35,16 @@ public:
     void showHeldAd();
     void handleInterstitialEvent(const svc::VideoAds::Notice& n);
     // A repeated request waits for its time.
-    bool retryPending() const;
+    bool retryPending() const { return retry_.pending(); }
     // A video ad closed (after the service's own handling): the walkthrough offer hears it.
     std::function<void()> onClosed;
 
 private:
-    void retryLater();
     state::MainTimeline& tl_;
     svc::VideoAds& video_;
+    AdCover& cover_;
     std::optional<svc::VideoAds::Ad> ad_;  // the last ad object reported for the video zone
-    rt::TimerId retry_ = 0;
-    double retryDelayMs_ = kFirstRetryMs;
+    RetryBackoff retry_;  // an unfilled load is asked again after a growing pause
 };
 
 }  // namespace services

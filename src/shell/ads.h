@@ -21,6 +21,7 @@
 #include "rooms/navigation.h"
 #include "rooms/room_clip.h"
 #include "runtime/runtime.h"
+#include "services/ad_cover.h"
 #include "services/ad_service.h"
 #include "services/connectivity.h"
 #include "services/platform.h"
@@ -34,7 +35,7 @@
 #include "state/play_state.h"
 #include "state/save_game.h"
 
-class Ads : public puzzles::EndOfPlay {
+class Ads : public puzzles::EndOfPlay, public services::AdCover {
 public:
     Ads(rt::Runtime& rt, svc::Services services);
     ~Ads() override;
@@ -78,6 +79,9 @@ public:
     void onResume(const rt::Event& e);
     void handleKeys(const rt::Event& e);
     void okBtnFun(const rt::Event& e);
+    // A full-screen ad covers the game as the background does, and its closing brings it back.
+    void fullScreenAdOpened(services::FullScreenAd ad) override;
+    void fullScreenAdClosed(services::FullScreenAd ad) override;
 
     // ---- screens ----
     void frame2();   // title
@@ -94,6 +98,14 @@ public:
     void coomonfunscalls();
 
 private:
+    // The game's screen is in front while the application is active and no full-screen ad covers
+    // it; leaving the front and coming back run the deactivation and the return.
+    bool inFront() const { return appActive_ && !coveredBy_[0] && !coveredBy_[1]; }
+    void toBackground();
+    void backInFront();
+    bool phoneLifecycle_ = false;         // the lifecycle handlers are subscribed (a phone)
+    bool appActive_ = true;               // the application is in front on the device
+    bool coveredBy_[2] = {false, false};  // an interstitial, a video covers the game
     void registerScripts();
     void registerFields();
     void registerSplash();
@@ -117,8 +129,8 @@ private:
     puzzles::LampPanel lamps_{rt_, nav_, closeups_};
     puzzles::WheelBox wheel_{rt_, nav_, bar_, closeups_};
     puzzles::Ending ending_{timeline_, nav_, *this};
-    services::AdService ads_{timeline_, play_, svc_.ads};
-    services::VideoAds video_{timeline_, svc_.video};
+    services::AdService ads_{timeline_, play_, svc_.ads, *this};
+    services::VideoAds video_{timeline_, svc_.video, *this};
     services::WalkthroughOffer offer_{timeline_, video_, svc_.device};
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
     services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};

@@ -111,6 +111,8 @@ void Ads::loadbtn_fun() {
 void Ads::allremovedfuns() {
     clock_.stop();
     play_.gameStatus = true;
+    ads_.endOfPlay();
+    adStatus = false;  // a break frozen by the background ends with it
     nav_.disarmArrows();
     clock_.disarmPause();
     drag_.disarm();

@@ -20,6 +20,7 @@ void Ads::frame1() {
     rt_.stage().on(rt::EventType::Activate, "onResume", [this](const rt::Event& e) { onResume(e); });
     // 6. Lifecycle handlers only on a phone.
     if (svc_.device.architecture() == "ARM") {
+        phoneLifecycle_ = true;
         rt_.app().on(rt::EventType::Activate, "handleActivate", [this](const rt::Event& e) { handleActivate(e); });
         rt_.app().on(rt::EventType::Deactivate, "handleDeactivate",
                      [this](const rt::Event& e) { handleDeactivate(e); });
@@ -33,9 +34,23 @@ void Ads::frame1() {
     myFormatLoaded = true;
 }
 
-void Ads::handleActivate(const rt::Event&) { svc_.device.keepAwake(); }
+void Ads::handleActivate(const rt::Event&) {
+    appActive_ = true;
+    svc_.device.keepAwake();
+}
 
 void Ads::handleDeactivate(const rt::Event&) {
+    appActive_ = false;
+    toBackground();
+}
+
+// While a full-screen ad still covers the game, the activation does not bring it back: the ad's
+// closing does.
+void Ads::onResume(const rt::Event&) {
+    if (inFront()) backInFront();
+}
+
+void Ads::toBackground() {
     svc_.device.stopAllSounds();
     if (timeline_.adBreakShowing()) {
         rt::DisplayObject* insObj = clip("nMc")->child("ins");
@@ -49,13 +64,29 @@ void Ads::handleDeactivate(const rt::Event&) {
     if (play_.once) save_.saveFun();
 }
 
-void Ads::onResume(const rt::Event&) {
+void Ads::backInFront() {
     if (timeline_.adBreakShowing() && adStatus) {
         adStatus = false;
         if (rt::DisplayObject* insObj = clip("nMc")->child("ins"))
             if (rt::Clip* ins = insObj->asClip()) ins->play();
     }
     play_.timedeactive = false;
+}
+
+// On a phone a full-screen ad is a screen of its own: the game goes to the background under it and
+// comes back when the last one closes. Elsewhere the game's screen goes on under it, as it does when
+// the application goes to the background there. Going to the background again while already there
+// changes nothing but saves once more.
+void Ads::fullScreenAdOpened(services::FullScreenAd ad) {
+    if (!phoneLifecycle_) return;
+    coveredBy_[static_cast<int>(ad)] = true;
+    toBackground();
+}
+
+void Ads::fullScreenAdClosed(services::FullScreenAd ad) {
+    if (!phoneLifecycle_) return;
+    coveredBy_[static_cast<int>(ad)] = false;
+    if (inFront()) backInFront();
 }
 
 // The back key is not consumed: the system sends the app to the background and the

@@ -89,6 +89,27 @@ TEST_F(Exit, TheOpenedDoorEndsPlayOnTheEndScreenWithTheScore) {
          "expect flag color_hit false\nexpect held\nexpect field score 0\n");
 }
 
+// An ad break that begins while the door opens ends with play: its insert stops on the end screen,
+// no interstitial follows, and the countdown stays stopped.
+TEST_F(Exit, AnAdBreakUnderWayWhenPlayEndsEndsWithIt) {
+    continueIn("f4", 4, {{"color_hit", true}}, {58, 33});
+    play(keys({8, 1, 4, 7, 2, 0, 9}) + "tap " + kPad + ".ok_but\nset field timeCnt 1\n");
+    const size_t before = game->calls().calls.size();
+    bool breakSeen = false;
+    for (int ms = 0; shell().root().currentLabel() == "f4"; ms += 20) {
+        ASSERT_LT(ms, 3000) << "the door never ended play";
+        breakSeen = breakSeen || shell().clip("nMc")->currentLabel() == "adv";
+        play("wait 20\n");
+    }
+    ASSERT_TRUE(breakSeen) << "the break began while the door opened";
+    play("expect root.label finalpages\nexpect nMc.frame 1\nwait 10000\nexpect nMc.frame 1\n"
+         "expect stage.ad_interstitial.visible false\nexpect field timeCnt 420\n");
+    EXPECT_FALSE(game->runtime().timerActive(shell().ads().tInt)) << "no countdown runs after the end of play";
+    const auto& calls = game->calls().calls;
+    for (size_t k = before; k < calls.size(); ++k)
+        EXPECT_EQ(calls[k].rfind("ads.loadInterstitial show", 0), std::string::npos) << calls[k];
+}
+
 // The exit open in the saved game (the app left while the door opened, or on the end screen): the
 // hall ends the game again as soon as it is shown.
 TEST_F(Exit, AContinuedGameWithTheExitOpenEndsWhenTheHallIsShown) {

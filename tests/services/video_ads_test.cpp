@@ -3,27 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "../app/game_fixture.h"
+#include "ad_calls.h"
 
 namespace {
 
 constexpr double kLoadMs = platform::SimTimes::kVideoLoad;
 
-int requests(Game& g) {
-    const auto& c = g.calls().calls;
-    return static_cast<int>(std::count(c.begin(), c.end(), "video.request"));
-}
+int requests(Game& g) { return callCount(g, "video.request"); }
 
-// The clock times at which the game asks for a video, over `ms` from now, in steps of 100 ms.
-std::vector<double> requestTimes(Game& g, double ms) {
-    std::vector<double> at;
-    int seen = requests(g);
-    for (double t = 0; t < ms; t += 100) {
-        g.runtime().advance(100);
-        for (int n = requests(g); seen < n; ++seen) at.push_back(g.runtime().nowMs());
-    }
-    return at;
-}
+std::vector<double> requestTimes(Game& g, double ms) { return callTimes(g, "video.request", ms); }
 
 TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     auto o = options();
@@ -32,12 +20,7 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     ASSERT_EQ(requests(*game), 1) << "the splash asks for a video";
     std::vector<double> at = requestTimes(*game, 260000);
     // Each answer comes a load's time after its request; the next request follows after the pause.
-    std::vector<double> pauses;
-    double last = 0;
-    for (double t : at) {
-        pauses.push_back(t - last - kLoadMs);
-        last = t;
-    }
+    std::vector<double> pauses = pausesAfterAnswers(0, at, kLoadMs);
     const std::vector<double> want = {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
     ASSERT_GE(pauses.size(), want.size());
     for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(pauses[k], want[k], 100) << "pause " << k;
@@ -51,7 +34,7 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
     game->fill().video = false;
     play(std::string(kToMain) + "tap walk_btn\ntap watch_vid.vid_Btn\nexpect stage.ad_video.visible true\n");
     play("tap stage.ad_video.close\n");
-    last = game->runtime().nowMs();
+    const double last = game->runtime().nowMs();
     const auto& calls = game->calls().calls;
     auto closed = std::find(calls.rbegin(), calls.rend(), "video.close");
     ASSERT_NE(closed, calls.rbegin());
@@ -63,8 +46,8 @@ TEST_F(GameTest, UnfilledVideoIsAskedAgainAfterAPauseThatDoublesUpToAMinute) {
 }
 
 // The video insert, in a holder placed on the room view: its frame 97 shows the held video unless
-// the device is offline, its frame 100 ends the break; a video it showed while the walkthrough offer
-// was closed opens no page when it closes.
+// the device is offline, its frame 100 ends the break; the game is held under the video; a video it
+// showed while the walkthrough offer was closed opens no page when it closes.
 TEST_F(GameTest, VideoInsertShowsTheVideoUnlessOfflineAndOpensNoPage) {
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "online");
@@ -83,10 +66,14 @@ TEST_F(GameTest, VideoInsertShowsTheVideoUnlessOfflineAndOpensNoPage) {
         play(std::string("expect stage.ad_video.visible ") + (offline ? "false" : "true") + "\n");
         play("wait 150\nexpect vidMc.label ends\n");
         if (offline) continue;
-        // The video plays to its end and closes by itself.
-        play("wait 7000\nexpect stage.ad_video.visible true\nwait 1000\nexpect stage.ad_video.visible false\n"
+        // The video plays to its end and closes by itself; the game is in the background under it.
+        const int held = shell().clock().timerunss;
+        play("wait 7000\nexpect stage.ad_video.visible true\nexpect field timedeactive true\n");
+        EXPECT_EQ(shell().clock().timerunss, held) << "no second counts under the video";
+        play("wait 1000\nexpect stage.ad_video.visible false\nexpect field timedeactive false\n"
              "expect opened none\nexpect flag screenDismiss false\nexpect field RequestFilled false\n"
              "wait 2000\nexpect field RequestFilled true\n");
+        EXPECT_GT(shell().clock().timerunss, held);
     }
 }
 

@@ -47,7 +47,10 @@ TEST_F(GameTest, AdBreakHoldsTheClockUntilItsInsertEnds) {
     play("wait 4000\nexpect nMc.label adv\n");
     EXPECT_EQ(shell().clock().timerunss, held) << "no second counts during the ad break";
     EXPECT_EQ(shell().clock().score, 7 * held);
-    play("wait 2000\nexpect nMc.label ends\nwait 2000\n");
+    // Its interstitial follows, and the game is in the background under it until it is closed.
+    play("wait 2000\nexpect nMc.label ends\nexpect stage.ad_interstitial.visible true\nwait 2000\n");
+    EXPECT_EQ(shell().clock().timerunss, held) << "no second counts under the interstitial";
+    play("tap stage.ad_interstitial.close\nwait 2000\n");
     EXPECT_GE(shell().clock().timerunss, held + 1) << "the clock counts again after it";
 }
 

@@ -54,4 +54,50 @@ TEST_F(GameTest, DeactivationFreezesTheAdBreakInsertOnlyInItsMiddle) {
     }
 }
 
+// An ad break's interstitial, up at the end of the insert, 5.2 s after the break began.
+const char* kToBreakInterstitial = "tap play_btn\ntap next_btns\nset field timeCnt 1\nwait 1000\nexpect nMc.label adv\n"
+                                   "wait 5200\nexpect stage.ad_interstitial.visible true\n";
+
+// On a phone a full-screen ad sends the game to the background until it closes: sounds stop, the
+// clocks stand still and the game is saved. On the desktop profile the game goes on under it, as it does in the
+// background there.
+TEST_F(GameTest, FullScreenAdSendsThePhonesGameToTheBackgroundUntilItCloses) {
+    for (bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        auto o = options();
+        o.phone = phone;
+        launch(o);
+        play(std::string(kPastSplash) + kToBreakInterstitial);
+        const auto& calls = game->calls().calls;
+        auto shown = std::find(calls.rbegin(), calls.rend(), "ads.showInterstitial");
+        ASSERT_NE(shown, calls.rend());
+        EXPECT_EQ(std::find(calls.rbegin(), shown, "stopAllSounds") != shown, phone) << "sounds stop under the ad";
+        const int held = shell().clock().timerunss;
+        play("wait 3000\n");
+        EXPECT_EQ(shell().play().timedeactive, phone);
+        EXPECT_EQ(shell().clock().timerunss, phone ? held : held + 3);
+        EXPECT_EQ(shell().ads().timeCnt, phone ? 420 : 417);
+        EXPECT_EQ(recordOnDevice(), phone) << "saved as it goes to the background";
+        play("tap stage.ad_interstitial.close\nexpect field timedeactive false\nwait 1000\n");
+        EXPECT_EQ(shell().clock().timerunss, phone ? held + 1 : held + 4);
+        EXPECT_EQ(shell().ads().timeCnt, phone ? 419 : 416);
+    }
+}
+
+// The game is back in front only once the application is active and no full-screen ad covers it,
+// whichever comes last.
+TEST_F(GameTest, GameComesBackOnlyWhenBothTheAppAndTheAdLetIt) {
+    launch();
+    play(std::string(kPastSplash) + kToBreakInterstitial);
+    // Away and back while the ad is up: the ad still covers the game.
+    play("background\nforeground\nexpect field timedeactive true\ntap stage.ad_interstitial.close\n"
+         "expect field timedeactive false\n");
+    // The next break's ad closes while the app is away: the game comes back with the app.
+    play("set field timeCnt 1\nwait 1000\nwait 5200\nexpect stage.ad_interstitial.visible true\nbackground\n"
+         "tap stage.ad_interstitial.close\nexpect field timedeactive true\nforeground\nexpect field timedeactive false\n");
+    const int now = shell().clock().timerunss;
+    play("wait 2000\n");
+    EXPECT_EQ(shell().clock().timerunss, now + 2);
+}
+
 }  // namespace
