@@ -9,6 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
+
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -43,9 +46,10 @@ using Handler = std::function<void(const Event&)>;
 
 // Something that can be listened to: display objects, the stage, the application.
 //
-// Listeners live in one list in subscription order, with an index by (type, key). Removing one marks
-// it and the list is compacted later, so a dispatch under way never sees the list move; every
-// operation is constant time (amortised) and a dispatch is linear in the listeners of the target.
+// Listeners live in one list in subscription order, with a hash index of the live ones' positions by
+// (type, key). Removing one takes it out of the index and marks it; marked ones leave the list once no
+// dispatch walks it, so a dispatch under way never sees the list move. Every operation is constant
+// time (amortised) and a dispatch is linear in the listeners of the target.
 class EventTarget {
 public:
     EventTarget() = default;
@@ -58,7 +62,7 @@ public:
     void on(EventType type, const std::string& key, Handler handler,
             const std::shared_ptr<DisplayObject>& owner = nullptr);
     void off(EventType type, const std::string& key);
-    bool has(EventType type, const std::string& key) const { return find(type, key) >= 0; }
+    bool has(EventType type, const std::string& key) const { return index_.contains(KeyView{type, key}); }
     bool hasAny(EventType type) const { return live_[static_cast<int>(type)] > 0; }
 
     // Calls every live listener of `type` in subscription order, as the list stood when the dispatch
@@ -75,33 +79,41 @@ protected:
     virtual void listenersChanged(EventType) {}
 
 private:
+    // The index's key, and the view of one that lookups use, so that they copy no key.
+    struct KeyView {
+        EventType type;
+        std::string_view key;
+    };
+    struct Key {
+        EventType type;
+        std::string key;
+        explicit Key(KeyView k) : type(k.type), key(k.key) {}
+        operator KeyView() const { return {type, key}; }  // NOLINT: compared and hashed as a view
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(KeyView k) const { return absl::HashOf(k.key, k.type); }
+    };
+    struct KeyEq {
+        using is_transparent = void;
+        bool operator()(KeyView a, KeyView b) const { return a.type == b.type && a.key == b.key; }
+    };
     struct Listener {
         EventType type;
         bool owned;
         bool removed = false;
         std::string key;
-        // On the heap, so it stays put while the list grows; a marked listener keeps it until the list
-        // is compacted, which waits for every dispatch of the target to end.
+        // On the heap, so it stays put while the list grows under a dispatch.
         std::unique_ptr<Handler> handler;
         std::weak_ptr<DisplayObject> owner;
     };
-    static size_t hashOf(EventType type, std::string_view key);
-    long find(EventType type, std::string_view key) const { return find(type, key, hashOf(type, key)); }
-    long find(EventType type, std::string_view key, size_t hash) const;  // the live listener's index, or -1
-    void removeAt(size_t i);
+    void remove(Listener& l);
     void compactIfIdle();
-    // The index: open addressing over one flat array, each slot the hash's low half and a position in
-    // listeners_ plus 2 (0 empty, 1 a removed entry), so a lookup reads a listener only on a likely match.
-    void indexInsert(size_t hash, size_t pos);
-    void indexPlace(uint64_t slot);
-    void indexErase(size_t hash, size_t pos);
-    void indexRebuild(size_t room);
 
     std::vector<Listener> listeners_;
-    std::vector<uint64_t> index_;  // slots; a power of two in size, at most half full
-    size_t indexUsed_ = 0;         // slots not empty (removed entries count until the next rebuild)
-    size_t removed_ = 0;           // marked, not yet compacted away
-    int dispatching_ = 0;          // dispatches of this target under way
+    absl::flat_hash_map<Key, uint32_t, KeyHash, KeyEq> index_;  // the live listeners' positions
+    size_t removed_ = 0;   // marked, not yet dropped from the list
+    int dispatching_ = 0;  // dispatches of this target under way
     // Live listeners per type. Last, so that it lies next to what a display object's walks read.
     std::array<uint32_t, kEventTypes> live_{};
 };
