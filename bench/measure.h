@@ -2,8 +2,8 @@
 // Small helpers of the benchmark programs: a clock, figures over samples, and the table line
 //   NAME: VALUE UNIT (reference VALUE UNIT, ratio R)
 // that each program prints for each figure beside its reference from the same run. A figure with a
-// budget (the largest ratio it may have) ends its line with "budget B: met" or "budget B: MISSED";
-// main() returns exitStatus(), 1 when a budget was missed. A result the program cannot use (a spawn,
+// budget (the largest ratio it may have; 1 where the reference is a bound itself) ends its line with
+// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was missed. A result the program cannot use (a spawn,
 // a write or a driver line that failed) ends it at once through fail(), with status 2.
 #include <sys/resource.h>
 
@@ -57,7 +57,7 @@ inline bool line(const std::string& name, double value, const std::string& unit,
     std::printf("%s: %.4g %s (reference %.4g %s, ratio %.3g)", name.c_str(), value, unit.c_str(), reference,
                 ru.c_str(), ratio);
     const bool met = budget <= 0 || (reference != 0 && ratio <= budget);
-    if (budget > 0) std::printf(" budget %.3g: %s", budget, met ? "met" : "MISSED");
+    if (budget > 0) std::printf(" at most %.3gx: %s", budget, met ? "met" : "MISSED");
     std::printf("\n");
     std::fflush(stdout);
     missedBudgets() += !met;
