@@ -26,6 +26,20 @@ void reportBrokenFont(const std::string& file, const char* why) {
                 "font '" + file + "' cannot be opened (" + why + "); drawing without text");
 }
 
+// What an object and its shown children draw, in stage coordinates: the rectangle its glow goes
+// around. Its bounds can be larger: a look that draws nothing (a probe that only measures) counts
+// in them, not here.
+rt::Rect drawnRect(rt::DisplayObject& o, const rt::Transform& t) {
+    rt::Rect r;
+    if (const auto& l = o.look; l && ((l->fill && l->fill->a > 0) || l->outline || !l->caption.empty()))
+        r = t.apply(l->rect);
+    if (rt::TextField* tf = o.asText(); tf && !tf->text.empty()) r = r.united(t.apply(rt::Rect{0, 0, tf->width, tf->height}));
+    if (rt::Rect c = o.contentRect(); !c.empty()) r = r.united(t.apply(c));
+    for (const auto& kid : o.children())
+        if (kid->visible && kid->alpha > 0) r = r.united(drawnRect(*kid, t.then(kid->x, kid->y, kid->scaleX, kid->scaleY)));
+    return r;
+}
+
 int pow2AtLeast(int n) {
     int p = 1;
     while (p < n) p <<= 1;
@@ -336,7 +350,7 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     }
     // The halo sits below the object so the object itself stays crisp.
     if (!obj.filters.empty()) {
-        rt::Rect b = obj.stageBounds();
+        rt::Rect b = drawnRect(obj, c.t);
         for (const auto& g : obj.filters) drawGlow(g, b, c.alpha);
     }
     if (obj.look) drawLook(*obj.look, c);

@@ -126,7 +126,8 @@ class StageRenderer {
     void drawObject(rt::DisplayObject& obj, const Ctx& parent);
     void drawLook(const rt::Look& look, const Ctx& c);
     void drawTextField(const rt::TextField& tf, const Ctx& c);
-    void drawGlow(const rt::GlowFilter& glow, const rt::Rect& stageBounds, float alpha);
+    // A soft halo around `around` (stage coordinates): what the object draws.
+    void drawGlow(const rt::GlowFilter& glow, const rt::Rect& around, float alpha);
     void drawBitmap(const rt::Bitmap& bm, const Ctx& c);
     void drawBatch(const rt::SpriteBatch& batch, const Ctx& c);
     // The batch's visible sprites as quads in vertices_ (indices_ covering them); returns the count.
