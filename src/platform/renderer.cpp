@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr float kOutline = 2;     // outline thickness, stage units
 constexpr int kMaxFontPx = 512;   // beyond this a caption is not worth a texture
 constexpr size_t kMaxFonts = 48;  // open font sizes kept at once
 
@@ -395,10 +394,11 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     if (look.caption.empty() || fontBroken_) return;
     uint8_t alpha = scaled(look.captionColor.a, c.alpha);
     if (alpha == 0) return;
-    // Lay the caption out at the object's on-screen size; line breaks follow the rect's width.
+    // Lay the caption out at the object's on-screen size; line breaks follow the rect's width less
+    // the inset on either side.
     float pxX = std::abs(c.t.sx) * outSx_, pxY = std::abs(c.t.sy) * outSy_;
     int size = static_cast<int>(std::lround(look.captionSize * pxY));
-    int wrap = std::max(1, static_cast<int>(look.rect.w * pxY));
+    int wrap = std::max(1, static_cast<int>((look.rect.w - 2 * kCaptionInset) * pxY));
     const TextEntry* e = text(look.caption, size, look.captionColor, wrap, TTF_WRAPPED_ALIGN_CENTER);
     if (!e) return;
     // A stretched output (non-uniform scale) stretches the text the same way.
