@@ -5,8 +5,11 @@
 // over it, and an open close-up's frame and the open examine panel are not covered by a control
 // that stays in use beside them.
 //
-// One walk does them all, over the art files as they are: every frame of every clip, hidden
-// children counted, since the code shows them; controls told by their names and captions.
+// One walk does them all, over clip definitions: the art files as they are (every frame of every
+// clip, hidden children counted, since the code shows them; controls told by their names and
+// captions), or a screen of the running game as it stands (LiveScreen: each clip on the frame it
+// shows, only what can be seen, with the children the code added, where the code put them; controls
+// are what listens for presses).
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +17,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +86,12 @@ inline bool holds(const rt::Rect& outer, const rt::Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
+// The part of `a` inside `b`; empty when they do not meet.
+inline rt::Rect cut(const rt::Rect& a, const rt::Rect& b) {
+    if (!meet(a, b)) return {};
+    float l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    return {l, t, std::min(a.x + a.w, b.x + b.w) - l, std::min(a.y + a.h, b.y + b.h) - t};
+}
 // Drawn at all: a fill that shows, an outline or a caption.
 inline bool drawn(const rt::Look& l) {
     return !l.rect.empty() && ((l.fill && l.fill->a > 0) || l.outline || !l.caption.empty());
@@ -114,15 +125,96 @@ struct Placed {
     bool faint = false;    // a drawn look: a faint tint with no caption, which shows what lies below through it
     bool pressable = false;  // a drawn look that takes the presses on it
     bool outlined = false;
+    bool opaque = false;   // a drawn look whose fill hides all below it
 };
 
-// The clip definitions a walk reads.
+// The clip definitions a walk reads: the library's, or a live screen's.
 using FindClass = std::function<const rt::ClipDef*(const std::string&)>;
 
+// A screen of the running game as it stands, as clip definitions a walk reads: each clip shows
+// only the frame it is on, with its children as they are now (those the code added too, where the
+// code put them); what is hidden, transparent or out of its window (a mask above it) is left out,
+// and what shows is cut to that window.
+class LiveScreen {
+public:
+    explicit LiveScreen(rt::DisplayObject& root) {
+        root_ = add(root, {0, 0, rt::Runtime::kStageWidth, rt::Runtime::kStageHeight});
+    }
+    const rt::ClipDef& root() const { return defs_.at(root_); }
+    FindClass finder() const {
+        return [this](const std::string& key) -> const rt::ClipDef* {
+            auto it = defs_.find(key);
+            return it == defs_.end() ? nullptr : &it->second;
+        };
+    }
+    // The frame a clip shows (0: not a clip of this screen), and the window where it can be seen.
+    int frameOf(const rt::ClipDef& d) const {
+        auto it = frames_.find(&d);
+        return it == frames_.end() ? 0 : it->second;
+    }
+    rt::Rect windowOf(const rt::ClipDef& d) const { return windows_.at(&d); }
+    // A control: it listens for presses.
+    bool pressed(const rt::ChildDef& c) const { return pressed_.count(&c) > 0; }
+
+private:
+    // The definition of `o` as it stands, under its own key; `window` is where it can be seen.
+    std::string add(rt::DisplayObject& o, rt::Rect window) {
+        std::string key = "#" + std::to_string(defs_.size());
+        rt::ClipDef& d = defs_[key];
+        rt::Clip* clip = o.asClip();
+        int frame = clip ? clip->currentFrame() : 1;
+        d.className = clip ? clip->className() : "";
+        d.frames = frame;
+        frames_[&d] = frame;
+        if (o.look) d.looks.push_back({frame, frame, *o.look});
+        d.mouseChildren = o.mouseChildren;
+        d.mouseEnabled = o.mouseEnabled;
+        if (o.mask) window = cut(window, o.stageTransform().apply(*o.mask));
+        windows_[&d] = window;
+        std::vector<size_t> listening;
+        for (const auto& kid : o.children()) {
+            if (!kid->visible || kid->alpha <= 0 || !meet(kid->stageBounds(), window)) continue;
+            rt::ChildDef c;
+            c.name = kid->name;
+            c.from = c.to = frame;
+            c.x = kid->x, c.y = kid->y, c.scaleX = kid->scaleX, c.scaleY = kid->scaleY;
+            c.mouseEnabled = kid->mouseEnabled;
+            if (rt::TextField* tf = kid->asText()) {
+                c.kind = rt::ChildDef::Kind::Text;
+                c.text = tf->text, c.width = tf->width, c.height = tf->height, c.size = tf->size, c.align = tf->align;
+            }
+            else if (kid->asClip() || kid->numChildren() > 0) {
+                c.kind = rt::ChildDef::Kind::Clip;
+                c.className = add(*kid, window);
+            }
+            else if (kid->look) {
+                c.kind = rt::ChildDef::Kind::Shape;
+                c.look = *kid->look;
+            }
+            else continue;
+            if (kid->hasAny(rt::EventType::Click) || kid->hasAny(rt::EventType::PointerDown) ||
+                kid->hasAny(rt::EventType::PointerUp))
+                listening.push_back(d.children.size());
+            d.children.push_back(c);
+        }
+        for (size_t i : listening) pressed_.insert(&d.children[i]);
+        return key;
+    }
+
+    std::map<std::string, rt::ClipDef> defs_;  // a map's elements stay where they are as it grows
+    std::string root_;
+    std::map<const rt::ClipDef*, int> frames_;
+    std::map<const rt::ClipDef*, rt::Rect> windows_;
+    std::set<const rt::ChildDef*> pressed_;
+};
+
 struct Walk {
-    Walk(FindClass find, Fonts& fonts) : find(std::move(find)), fonts(fonts) {}
+    // The art (`find` the library's), or a live screen (`find` its finder).
+    Walk(FindClass find, Fonts& fonts, const LiveScreen* live = nullptr) : find(std::move(find)), fonts(fonts), live(live) {}
     FindClass find;
     Fonts& fonts;
+    const LiveScreen* live;
+    std::optional<rt::Rect> window;  // on a live screen, where the clip being walked can be seen
     std::vector<std::string> textFaults = {}, sizeFaults = {}, overlapFaults = {}, coverFaults = {},
                              frameFaults = {}, hiddenTextFaults = {}, coveredControlFaults = {};
     std::vector<Placed> controls = {};
@@ -137,9 +229,10 @@ struct Walk {
         to.push_back(path + ": " + what);
     }
 
-    // Walks the tree from `root` and runs every check that needs the whole of it.
-    void run(const rt::ClipDef& root) {
-        clip(root, "root", {}, {}, false, {}, true);
+    // Walks the tree from `root` (paths start with `name`) and runs every check that needs the whole of it.
+    void run(const rt::ClipDef& root, const std::string& name = "root") {
+        clip(root, name, {}, {}, false, {}, true);
+        if (live) dropHidden();
         sizes();
         overlaps();
         framesUncovered();
@@ -149,6 +242,7 @@ struct Walk {
 
     // The frames of `d` the walk visits, in runs that show the same look and the same children.
     std::vector<std::pair<int, int>> runsOf(const rt::ClipDef& d) const {
+        if (int f = live ? live->frameOf(d) : 0) return {{f, f}};
         std::vector<std::pair<int, int>> runs;
         auto same = [&](int a, int b) {
             if (d.lookAt(a) != d.lookAt(b)) return false;
@@ -162,6 +256,12 @@ struct Walk {
         }
         return runs;
     }
+    // The frame a clip child shows when it is measured as a whole.
+    int firstShown(const rt::ClipDef& d) const {
+        int f = live ? live->frameOf(d) : 0;
+        return f ? f : 1;
+    }
+
     // Word wrap at `width`, as the renderer's wrapped text does: the number of lines, the widest line,
     // and whether a single word is wider than the width.
     struct Wrapped {
@@ -236,7 +336,7 @@ struct Walk {
             Transform t = Transform{}.then(c);
             if (c.kind == rt::ChildDef::Kind::Shape) u = u.united(t.apply(c.look.rect));
             else if (c.kind == rt::ChildDef::Kind::Clip)
-                if (const rt::ClipDef* k = find(c.className)) u = u.united(t.apply(bounds(*k, 1, depth + 1)));
+                if (const rt::ClipDef* k = find(c.className)) u = u.united(t.apply(bounds(*k, firstShown(*k), depth + 1)));
         }
         return u;
     }
@@ -258,10 +358,13 @@ struct Walk {
         int overlay = -1, closeUp = -1, closeUpRoom = -1;
     };
 
+    // What shows of `r` (all of it, in the art).
+    rt::Rect seen(const rt::Rect& r) const { return window ? cut(r, *window) : r; }
+
     Placed placed(const std::string& path, rt::Rect r, const std::vector<Step>& chain, Under u) {
         Placed p;
         p.path = path;
-        p.rect = r;
+        p.rect = seen(r);
         p.chain = chain;
         p.overlay = u.overlay;
         p.closeUp = u.closeUp;
@@ -275,13 +378,16 @@ struct Walk {
         ++order;
         if (hidden || !drawn(l)) return;
         Placed p = placed(path, r, chain, u);
+        if (p.rect.empty()) return;
         p.control = control;
         p.pressable = pressable;
         p.faint = l.caption.empty() && (!l.fill || l.fill->a <= 0x40);
         p.outlined = l.outline.has_value();
+        p.opaque = l.fill && l.fill->a == 255;
         looks.push_back(p);
         if (!l.caption.empty()) {
-            p.rect = captionBox(l.caption, l.captionSize, r);
+            p.rect = seen(captionBox(l.caption, l.captionSize, r));
+            if (p.rect.empty()) return;
             p.text = l.caption;
             captions.push_back(p);
         }
@@ -294,6 +400,8 @@ struct Walk {
         bar = bar || d.className == "InventoryBar";
         const bool pressed = pressable && d.mouseEnabled != false;  // its own looks
         if (d.mouseChildren == false) pressable = false;
+        const std::optional<rt::Rect> outer = window;
+        if (live) window = live->windowOf(d);
         for (auto [f, last] : runsOf(d)) {
             std::vector<Step> here = chain;
             here.push_back({id, f, last});
@@ -332,6 +440,7 @@ struct Walk {
                         ++order;
                         if (unseen || c.text.empty()) break;
                         Placed p = placed(cp, textBox(c, field), here, over);
+                        if (p.rect.empty()) break;
                         p.text = c.text;
                         captions.push_back(p);
                         looks.push_back(p);
@@ -339,7 +448,7 @@ struct Walk {
                     }
                     case rt::ChildDef::Kind::Shape: {
                         checkText(cp, c.look.caption, c.look.captionSize, ct.apply(c.look.rect), bar, true);
-                        bool control = press && pressLike(c);
+                        bool control = press && (live ? live->pressed(c) : pressLike(c));
                         if (control) addControl(cp, ct.apply(c.look.rect), here, over);
                         addLook(cp, c.look, ct.apply(c.look.rect), here, over, control || partOf, unseen, press);
                         break;
@@ -352,15 +461,18 @@ struct Walk {
                             fault(textFaults, cp, "no class " + c.className);
                             break;
                         }
+                        int kf = firstShown(*k);
                         bool hotspot = hotspotClass(*k);
-                        bool control = press && artControl(d, c, *k);
+                        bool control = press && (live ? live->pressed(c) : artControl(d, c, *k, kf));
                         if (control) {
                             std::vector<Step> one = here;
-                            one.push_back({instances, 1, 1});
-                            addControl(cp, ct.apply(bounds(*k, 1)), one, over);
+                            one.push_back({instances, kf, kf});
+                            addControl(cp, ct.apply(bounds(*k, kf)), one, over);
                         }
-                        // The marks inside a button are part of it; a hotspot's close-up holds controls of its own.
-                        clip(*k, cp, ct, here, bar, over, press && (!control || hotspot), id, &c.with, unseen, partOf, control);
+                        // In the art, the marks inside a button are part of it, and a hotspot's close-up
+                        // holds controls of its own; on a live screen whatever listens is a control.
+                        bool pressInside = press && (live || !control || hotspot);
+                        clip(*k, cp, ct, here, bar, over, pressInside, id, &c.with, unseen, partOf, control);
                         break;
                     }
                 }
@@ -372,9 +484,10 @@ struct Walk {
                     captions[i].scanTo = looks.size();
                 }
         }
+        window = outer;
     }
 
-    // A named shape is pressed when its name says so or it shows a caption from the
+    // In the art, a named shape is pressed when its name says so or it shows a caption from the
     // start; a hidden one with a caption is a mark the code shows (a placed piece, an attached part).
     static bool pressLike(const rt::ChildDef& c) {
         return !c.name.empty() && (isControlName(c.name) || (c.visible && !c.look.caption.empty()));
@@ -386,21 +499,36 @@ struct Walk {
         });
     }
 
-    // A clip child `c` of `d` (of class `k`) is pressed as a whole: by its name, or named and
-    // captioned when it holds no controls of its own. A display (state under a layer of tap areas)
-    // and the examine panel's pages are not.
-    static bool artControl(const rt::ClipDef& d, const rt::ChildDef& c, const rt::ClipDef& k) {
+    // In the art, a clip child `c` of `d` showing frame `kf` of its class `k` is pressed as a whole:
+    // by its name, or named and captioned when it holds no controls of its own. A display (state under
+    // a layer of tap areas), the examine panel's pages and an open close-up are not.
+    static bool artControl(const rt::ClipDef& d, const rt::ChildDef& c, const rt::ClipDef& k, int kf) {
         bool display = std::find(kDisplays.begin(), kDisplays.end(), k.className) != kDisplays.end();
         bool page = d.className == "ExaminePanel";
-        if (display || page) return false;
-        const rt::Look* kl = k.lookAt(1);
+        if (display || page || (hotspotClass(k) && kf != 1)) return false;
+        const rt::Look* kl = k.lookAt(kf);
         return isControlName(c.name) || (!c.name.empty() && kl && !kl->caption.empty() && !holdsControls(k));
     }
 
     void addControl(const std::string& path, rt::Rect r, const std::vector<Step>& chain, Under u) {
-        if (!r.empty()) controls.push_back(placed(path, r, chain, u));
+        Placed p = placed(path, r, chain, u);
+        if (p.rect.empty()) return;
+        controls.push_back(p);
     }
 
+    // On a live screen, a control wholly under something opaque drawn after it (not part of it)
+    // cannot be seen or pressed: the bar's icons scrolled under its arrows.
+    void dropHidden() {
+        auto hidden = [this](const Placed& c) {
+            return std::any_of(looks.begin(), looks.end(), [&](const Placed& l) {
+                bool own = l.path == c.path || l.path.rfind(c.path + "@", 0) == 0;
+                return l.opaque && !own && l.order > c.order && holds(l.rect, c.rect);
+            });
+        };
+        controls.erase(std::remove_if(controls.begin(), controls.end(), hidden), controls.end());
+    }
+
+    // Checked once the walk is done, on what is left to be seen.
     void sizes() {
         for (const Placed& c : controls)
             if (std::min(c.rect.w, c.rect.h) < kMinControl)
@@ -445,9 +573,10 @@ struct Walk {
 
     // A control of a room, which an open close-up or the open panel covers.
     static bool inRoom(const Placed& c) { return c.path.find(".dor@") != std::string::npos; }
-    // The room arrows, which are hidden while a close-up is open.
+    // The room arrows, which are hidden while a close-up is open (on the main timeline, which on a
+    // live screen is a child of the stage).
     static bool roomArrow(const Placed& c) {
-        static const std::regex arrow("root@[0-9]+\\.(Up|Down|Left|Right)_btn");
+        static const std::regex arrow("(stage@1\\.)?root@[0-9]+\\.(Up|Down|Left|Right)_btn");
         return std::regex_match(c.path, arrow);
     }
 
