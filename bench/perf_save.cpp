@@ -36,8 +36,8 @@ bool bareWrite(const std::filesystem::path& dir, const nlohmann::json& doc) {
 }  // namespace
 
 int main() {
-    auto dir = std::filesystem::temp_directory_path() / ("escape-perf-save-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    static const bench::ScratchFolder scratch("escape-perf-save");
+    const std::filesystem::path& dir = scratch.path;
     rt::Store store(dir, "9qe");
     fillSampleSave(store);
     const std::string bytes = rt::Store::serialize(store.data());
@@ -54,13 +54,10 @@ int main() {
                 t0 = bench::nowMs();
                 const bool written = bareWrite(dir, doc);
                 bare.push_back(bench::nowMs() - t0);
-                if (saved && written) continue;
-                std::filesystem::remove_all(dir);
-                bench::fail(std::string("perf_save: ") + (saved ? "the bare write" : "the save") + " failed");
+                if (!saved || !written) bench::fail(std::string("perf_save: ") + (saved ? "the bare write" : "the save") + " failed");
             }
         },
         [&] { return bench::median(ours) <= kBudget * bench::median(bare); });
-    std::filesystem::remove_all(dir);
     bench::line("save.write_and_flush", bench::median(ours), "ms", bench::median(bare), "ms JSON dump+write+fsync+rename", kBudget);
     return bench::exitStatus();
 }

@@ -32,10 +32,11 @@ constexpr double kBudget = 1.5;
 constexpr int kTimeoutMs = 20000;
 const char* const kShown = "first frame shown";
 
-// Milliseconds from spawning `args` to its first frame: the moment it writes a line holding kShown to
-// standard error (it is then ended), or else its exit, which must be a success. Its standard output
-// is thrown away; anything else ends the benchmark with what the program said.
-double timeRun(const std::vector<std::string>& args) {
+// Milliseconds from spawning `args` to its first frame: in the window, the moment it writes a line
+// holding kShown to standard error (it is then ended); headless, its exit, which must be a success.
+// Its standard output is thrown away; anything else (a window program that ends without the line, as
+// the game does when the display does not answer) ends the benchmark with what the program said.
+double timeRun(const std::vector<std::string>& args, bool window) {
     int err[2];
     if (::pipe2(err, O_CLOEXEC) != 0) bench::fail("perf_startup: no pipe");
     posix_spawn_file_actions_t fa;
@@ -60,12 +61,12 @@ double timeRun(const std::vector<std::string>& args) {
         if (::poll(&p, 1, kTimeoutMs) != 1) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
-            bench::fail("perf_startup: " + args[0] + " drew nothing in " + std::to_string(kTimeoutMs / 1000) + " s:\n" + said);
+            bench::fail("perf_startup: " + args[0] + " did not finish in " + std::to_string(kTimeoutMs / 1000) + " s:\n" + said);
         }
         const ssize_t n = ::read(err[0], buf, sizeof buf);
         if (n <= 0) break;
         said.append(buf, static_cast<size_t>(n));
-        shown = said.find(kShown) != std::string::npos;
+        shown = window && said.find(kShown) != std::string::npos;
     }
     const double t1 = bench::nowMs();
     if (shown) ::kill(pid, SIGKILL);
@@ -73,22 +74,22 @@ double timeRun(const std::vector<std::string>& args) {
     ::waitpid(pid, &status, 0);
     ::close(err[0]);
     const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!shown && !exited) bench::fail("perf_startup: " + args[0] + " failed:\n" + said);
+    if (window ? !shown : !exited) bench::fail("perf_startup: " + args[0] + (window ? " showed no frame:\n" : " failed:\n") + said);
     return (shown ? t1 : bench::nowMs()) - t0;
 }
 
 // Game and bare runs in turn, in batches until the game's median is within the budget of the bare
 // one's; `fresh()` clears what a game run leaves (its save folder) before the next.
-void measure(const std::string& name, const std::vector<std::string>& game, const std::vector<std::string>& bare,
-             const std::function<void()>& fresh) {
+void measure(const std::string& name, bool window, const std::vector<std::string>& game,
+             const std::vector<std::string>& bare, const std::function<void()>& fresh) {
     std::vector<double> g, b;
     auto ratio = [&] { return bench::median(g) / bench::median(b); };
     bench::sampleUntilMet(
         [&] {
             for (int i = 0; i < kRunsPerBatch; ++i) {
                 fresh();
-                g.push_back(timeRun(game));
-                b.push_back(timeRun(bare));
+                g.push_back(timeRun(game, window));
+                b.push_back(timeRun(bare, window));
             }
         },
         [&] { return ratio() <= kBudget; });
@@ -99,18 +100,17 @@ void measure(const std::string& name, const std::vector<std::string>& game, cons
 
 int main() {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("escape-perf-start-" + std::to_string(::getpid()));
+    static const bench::ScratchFolder scratch("escape-perf-start");
+    const fs::path& dir = scratch.path;
     const fs::path save = dir / "save", script = dir / "first-frame.txt";
-    fs::create_directories(dir);
     std::ofstream(script) << "screenshot " << (dir / "game.png").string() << "\n";
     auto fresh = [&] { fs::remove_all(save); };
-    measure("startup.headless", {ESCAPE_PROGRAM, "--headless", "--script", script.string(), "--save-dir", save.string()},
+    measure("startup.headless", false, {ESCAPE_PROGRAM, "--headless", "--script", script.string(), "--save-dir", save.string()},
             {STARTUP_BARE, "headless", (dir / "bare.png").string()}, fresh);
     const char* display = std::getenv("DISPLAY");
     if (display && *display)
-        measure("startup.window", {ESCAPE_PROGRAM, "-v", "--save-dir", save.string()}, {STARTUP_BARE, "window"}, fresh);
+        measure("startup.window", true, {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()}, {STARTUP_BARE, "window"}, fresh);
     else
         std::printf("startup.window: skipped (no display; bench/run.sh runs it under Xvfb)\n");
-    fs::remove_all(dir);
     return bench::exitStatus();
 }
