@@ -23,8 +23,10 @@ constexpr double kBudgetPercent = 5;
 constexpr int kPeriodMs = 5000;
 constexpr int kMaxPeriods = 3;
 
-std::filesystem::path saveDir() {
-    return std::filesystem::temp_directory_path() / ("escape-perf-play-" + std::to_string(::getpid()));
+// Emptied before each game; removed at any exit.
+const std::filesystem::path& saveDir() {
+    static const bench::ScratchFolder folder("escape-perf-play");
+    return folder.path;
 }
 
 GameOptions options() {
@@ -61,7 +63,6 @@ void walkthrough() {
         }
         cpu += bench::cpuMs() - c0;
     }
-    std::filesystem::remove_all(saveDir());
     bench::line("play.scenarios_cpu_per_game_second", cpu / (gameMs / 1000), "ms", 1000, "ms (a whole core)");
 }
 
@@ -103,7 +104,6 @@ void stillWindow() {
     std::fprintf(stderr, "still room: %llu frames drawn in %.1f s\n",
                  static_cast<unsigned long long>(win.framesDrawn() - d0), wall / 1000);
     bench::line("window.still_room_cpu", 100 * cpu / wall, "%", kBudgetPercent, "% budget", 1);
-    std::filesystem::remove_all(saveDir());
 }
 
 }  // namespace
