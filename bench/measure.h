@@ -3,8 +3,9 @@
 //   NAME: VALUE UNIT (reference VALUE UNIT, ratio R)
 // that each program prints for each figure beside its reference from the same run. A figure with a
 // budget (the largest ratio it may have; 1 where the reference is a bound itself) ends its line with
-// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was missed. A result the program cannot use (a spawn,
-// a write or a driver line that failed) ends it at once through fail(), with status 2.
+// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was
+// missed. A result the program cannot use (a spawn, a write or a driver line that failed) ends it
+// at once through fail(), with status 2.
 #include <sys/resource.h>
 #include <unistd.h>
 

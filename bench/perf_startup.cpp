@@ -83,7 +83,6 @@ double timeRun(const std::vector<std::string>& args, bool window) {
 void measure(const std::string& name, bool window, const std::vector<std::string>& game,
              const std::vector<std::string>& bare, const std::function<void()>& fresh) {
     std::vector<double> g, b;
-    auto ratio = [&] { return bench::median(g) / bench::median(b); };
     bench::sampleUntilMet(
         [&] {
             for (int i = 0; i < kRunsPerBatch; ++i) {
@@ -92,7 +91,7 @@ void measure(const std::string& name, bool window, const std::vector<std::string
                 b.push_back(timeRun(bare, window));
             }
         },
-        [&] { return ratio() <= kBudget; });
+        [&] { return bench::median(g) <= kBudget * bench::median(b); });
     bench::line(name, bench::median(g), "ms", bench::median(b), "ms bare SDL", kBudget);
 }
 
@@ -109,7 +108,9 @@ int main() {
             {STARTUP_BARE, "headless", (dir / "bare.png").string()}, fresh);
     const char* display = std::getenv("DISPLAY");
     if (display && *display)
-        measure("startup.window", true, {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()}, {STARTUP_BARE, "window"}, fresh);
+        measure("startup.window", true,
+                {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()},
+                {STARTUP_BARE, "window"}, fresh);
     else
         std::printf("startup.window: skipped (no display; bench/run.sh runs it under Xvfb)\n");
     return bench::exitStatus();
