@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -108,53 +107,13 @@ const Value* Store::get(const std::string& key) const {
     return it == data_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-// A key as JSON text: plain names as they stand, anything else escaped by the JSON library.
-void appendKey(std::string& out, const std::string& k) {
-    bool plain = !k.empty();
-    for (char c : k) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
-    if (plain) out.append("\"").append(k).append("\"");
-    else out += json(k).dump();
-}
-
-void appendValue(std::string& out, const Value& v) {
-    if (auto* b = std::get_if<bool>(&v)) out += *b ? "true" : "false";
-    else if (auto* i = std::get_if<int>(&v)) out += std::to_string(*i);
-    else if (auto* l = std::get_if<IntList>(&v)) {
-        if (l->empty()) {
-            out += "[]";
-            return;
-        }
-        out += "[\n";
-        for (size_t n = 0; n < l->size(); ++n) out.append(n ? ",\n   " : "   ").append(std::to_string((*l)[n]));
-        out += "\n  ]";
-    } else out += toJson(v).dump();  // numbers that are not whole, text, nothing
-}
-
-}  // namespace
-
-// The same text as the JSON library's dump with an indent of one, written straight from the record:
-// a save is made every few seconds of play, and building a document first cost most of its time.
+// The JSON library's dump with an indent of one, the record under "data" beside the store's format
+// and the record's checksum.
 std::string Store::serialize(const std::map<std::string, Value>& data) {
-    std::string out = "{\n \"data\": ";
-    if (data.empty()) out += "{}";
-    else {
-        out += "{\n";
-        bool first = true;
-        for (const auto& [k, v] : data) {
-            out += first ? "  " : ",\n  ";
-            first = false;
-            appendKey(out, k);
-            out += ": ";
-            appendValue(out, v);
-        }
-        out += "\n }";
-    }
-    json j = json::object();
-    for (const auto& [k, v] : data) j[k] = toJson(v);
-    out += ",\n \"store\": " + std::to_string(kStoreFormat) + ",\n \"sum\": \"" + checksumOf(j) + "\"\n}";
-    return out;
+    json record = json::object();
+    for (const auto& [k, v] : data) record[k] = toJson(v);
+    const std::string sum = checksumOf(record);
+    return json{{"data", std::move(record)}, {"store", kStoreFormat}, {"sum", sum}}.dump(1);
 }
 
 bool Store::parse(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
