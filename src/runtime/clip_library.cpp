@@ -47,19 +47,12 @@ bool inRange(const json& v) {
     return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxCoordinate;
 }
 
-// A whole number from lo to hi; false for anything else.
+// A whole number written as one (5, not 5.0), from lo to hi; false for anything else.
 bool whole(const json& v, int lo, int hi, int& out) {
-    if (!v.is_number_integer()) return false;
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::max(hi, 0))) return false;
-        out = static_cast<int>(u);
-    } else {
-        auto i = v.get<std::int64_t>();
-        if (i < lo || i > hi) return false;
-        out = static_cast<int>(i);
-    }
-    return out >= lo;
+    const std::optional<int> n = v.is_number_integer() ? wholeInt(v.get<double>()) : std::nullopt;
+    if (!n || *n < lo || *n > hi) return false;
+    out = *n;
+    return true;
 }
 
 // The member of `j` under `key`, or none (a member that is null is there): one look-up where asking

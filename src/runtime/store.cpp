@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,32 +48,20 @@ json toJson(const Value& v) {
 }
 
 // A whole number within int range, whether written 5, 5.0 or 5e0.
-std::optional<int> wholeInt(const json& j) {
-    if (j.is_number_unsigned()) {
-        auto n = j.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(INT32_MAX)) return static_cast<int>(n);
-    } else if (j.is_number_integer()) {
-        auto n = j.get<std::int64_t>();
-        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
-    } else if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (std::isfinite(d) && std::floor(d) == d && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
-    }
-    return std::nullopt;
-}
+std::optional<int> wholeNumber(const json& j) { return j.is_number() ? wholeInt(j.get<double>()) : std::nullopt; }
 
 // What a value reads as; `dropped` counts the elements of a list that were not whole numbers.
 bool fromJson(const json& j, Value& out, size_t& dropped) {
     if (j.is_boolean()) out = j.get<bool>();
     else if (j.is_number_integer()) {
-        if (auto n = wholeInt(j)) out = *n;
+        if (auto n = wholeNumber(j)) out = *n;
         else out = j.get<double>();  // beyond int: a number like any other, for the reader to judge
     } else if (j.is_number_float()) out = j.get<double>();
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_array()) {
         IntList l;
         for (const auto& e : j) {
-            if (auto n = wholeInt(e)) l.push_back(*n);
+            if (auto n = wholeNumber(e)) l.push_back(*n);
             else ++dropped;
         }
         out = std::move(l);
@@ -126,7 +113,7 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
         why = "no record in it";
         return false;
     }
-    const std::optional<int> format = j.contains("store") ? wholeInt(j["store"]) : std::nullopt;
+    const std::optional<int> format = j.contains("store") ? wholeNumber(j["store"]) : std::nullopt;
     if (format != kStoreFormat && format != kUncheckedFormat) {
         why = "not of store format " + std::to_string(kStoreFormat);
         return false;

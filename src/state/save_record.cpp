@@ -1,7 +1,6 @@
 #include "state/save_record.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 
@@ -16,17 +15,6 @@ using Field = state::FieldTable::Field;
 
 // "1 id", "3 ids".
 std::string count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
-// A whole number within int range, however it is written (5 or 5.0), as the store reads the
-// elements of a list; nullopt for anything else.
-std::optional<long long> whole(const rt::Value& v) {
-    if (auto* i = std::get_if<int>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v))
-        if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
-            *d <= std::numeric_limits<int>::max())
-            return static_cast<long long>(*d);
-    return std::nullopt;
-}
 
 std::optional<double> number(const rt::Value& v) {
     if (auto* i = std::get_if<int>(&v)) return *i;
@@ -63,7 +51,7 @@ struct Reader {
                 drop(m.name, "is not true or false; taken as false");
                 return false;
             case MyVar::Kind::Int:
-                if (auto n = whole(v); n && *n >= 0) return static_cast<int>(*n);
+                if (auto n = rt::wholeInt(v); n && *n >= 0) return *n;
                 drop(m.name, "is not a whole number of at least 0; taken as 0");
                 return 0;
             case MyVar::Kind::Number:
@@ -83,7 +71,7 @@ struct Reader {
             if (std::holds_alternative<bool>(v)) return v;
             drop(f.name, "is not true or false" + otherwise);
         } else if (std::holds_alternative<int>(f.zero)) {
-            if (auto n = whole(v); n && *n >= c.min && *n <= c.max) return static_cast<int>(*n);
+            if (auto n = rt::wholeInt(v); n && *n >= c.min && *n <= c.max) return *n;
             drop(f.name, "is not a whole number from " + range + otherwise);
         } else if (std::holds_alternative<double>(f.zero)) {
             if (auto n = number(v); n && *n >= c.min && *n <= c.max) return *n;
@@ -160,14 +148,14 @@ Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, 
 
     int version = 1;
     if (const rt::Value* v = store.get(kVersionKey)) {
-        auto n = whole(*v);
+        auto n = rt::wholeInt(*v);
         if (!n || *n < 1 || *n > kFormatVersion) return refuse("format version not understood");
-        version = static_cast<int>(*n);
+        version = *n;
     }
     const bool complete = version == kFormatVersion;
     // The room view to land on decides whether the record can be continued at all.
     const rt::Value* last = store.get("lastFrame");
-    auto frame = last ? whole(*last) : std::nullopt;
+    auto frame = last ? rt::wholeInt(*last) : std::nullopt;
     if (!frame || *frame < 4 || *frame > 11) return refuse("no room view to continue on ('lastFrame')");
 
     size_t missing = 0;
