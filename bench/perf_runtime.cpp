@@ -1,14 +1,16 @@
-// The runtime's per-frame paths at n and 16 n: each figure is the time at 16 n beside the time at n,
-// so a linear path has a ratio of about 16 (a quadratic one about 256).
+// The runtime's per-frame paths and how their cost grows with their count of items.
 //
-// How it is timed, and why:
-// - One operation at n takes tens of microseconds, so a sample runs rounds of it until a few
-//   milliseconds have passed, and the figure is the median over samples of the time per operation.
-//   Samples at n and 16 n alternate, so a change in the machine's load falls on both alike.
-// - Memory is the same at both sizes: n is measured on sixteen worlds of n, visited in turn, against
-//   one world of 16 n. One world of n alone stays in the core's own cache between operations while one
-//   of 16 n does not, which would count the cache, not the path, as growth.
-// - Each operation does the same work per item at either size.
+// The headline, for each path: the cost per item of one operation on one world of 1k, 4k, 16k and 64k
+// items, each beside the cost at 1k. A linear path keeps its cost per item, caches and all, so its
+// budget is a cost at 64k at most 1.5 times the cost at 1k.
+// Beside it, the growth from n to 16 n (1k to 16k) of one operation, about 16 for a linear path (256
+// for a quadratic one): in one world, and over sixteen worlds of n visited in turn, which hold as much
+// memory as the one world of 16 n, so the caches favour neither side.
+//
+// How it is timed: a sample runs rounds of the operation until a few milliseconds have passed, and a
+// figure is the median over samples of the time per operation. Every size takes one sample in turn,
+// so a change in the machine's load falls on all alike; a path over its budget takes more batches of
+// samples before it counts as missed, so a busy spell of a shared machine does not decide it.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -31,10 +33,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int kN = 1000, kLarge = 16 * kN;
-constexpr int kSamples = 15;
-constexpr double kSampleMs = 3;
-constexpr int kMaxRounds = 64;  // keeps the long tweens of tweens_running under way throughout
+constexpr int kN = 1000;
+constexpr int kSizes[] = {kN, 4 * kN, 16 * kN, 64 * kN};
+constexpr int kSamples = 9;     // in each batch, of every size
+constexpr double kSampleMs = 2;
+constexpr double kBudget = 1.5;  // the cost per item at 64k against the cost at 1k
 const char* kArt = R"({"clips": [{"class": "Box", "size": [10, 10], "looks": [{"fill": "#808080"}]}]})";
 
 struct World {
@@ -43,6 +46,15 @@ struct World {
     World() {
         lib.loadText(kArt, "bench.json");
         rt = std::make_unique<rt::Runtime>(lib);
+    }
+    // Takes the tree apart from the bottom up: hit_test_depth's chain of 64k levels would otherwise be
+    // freed by one nested destructor a level, deeper than the stack goes.
+    ~World() {
+        std::vector<std::shared_ptr<rt::DisplayObject>> all{rt->stageShared()};
+        for (size_t i = 0; i < all.size(); ++i)
+            for (const auto& c : all[i]->children()) all.push_back(c);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (rt::DisplayObject* parent = (*it)->parent()) parent->removeChild(it->get());
     }
     std::shared_ptr<rt::DisplayObject> box(rt::DisplayObject& parent, float x, float y) {
         auto o = std::make_shared<rt::DisplayObject>(rt.get());
@@ -55,16 +67,17 @@ struct World {
     void frame() { rt->advanceTo(static_cast<int64_t>((rt->frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate)); }
 };
 
+// Sets up a world with n items and returns its operation.
 using Setup = std::function<std::function<void()>(World&, int)>;
 
-// Worlds of size n holding 16 n items between them, each with its operation.
-struct Size {
+// Worlds of n items each, and one operation on each; a round is one operation on every world.
+struct Worlds {
     int n;
     std::vector<std::unique_ptr<World>> worlds;
     std::vector<std::function<void()>> ops;
     std::vector<double> samples;  // microseconds per operation
-    Size(int size, const Setup& setup) : n(size) {
-        for (int i = 0; i < kLarge / n; ++i) {
+    Worlds(int count, int size, const Setup& setup) : n(size) {
+        for (int i = 0; i < count; ++i) {
             worlds.push_back(std::make_unique<World>());
             ops.push_back(setup(*worlds.back(), n));
         }
@@ -75,28 +88,47 @@ struct Size {
     }
     void sample() {
         int rounds = 0;
-        double t0 = bench::nowMs(), t = t0;
-        while (rounds < kMaxRounds && (rounds == 0 || t - t0 < kSampleMs)) {
+        const double t0 = bench::nowMs();
+        double t = t0;
+        while (rounds == 0 || t - t0 < kSampleMs) {
             round();
             ++rounds;
             t = bench::nowMs();
         }
         samples.push_back((t - t0) * 1000 / (rounds * static_cast<double>(ops.size())));
     }
+    double us() const { return bench::median(samples); }
+    double nsPerItem() const { return us() * 1000 / n; }
 };
 
-// The one figure asked for on the command line, or every figure.
+std::string sizeName(int n) { return std::to_string(n / 1000) + "k"; }
+
+// The one path asked for on the command line, or every path.
 std::string gOnly;
+bool gReported = false;
 
 void report(const std::string& what, const Setup& setup) {
     if (!gOnly.empty() && what != gOnly) return;
-    Size small(kN, setup), large(kLarge, setup);
-    for (int s = 0; s < kSamples; ++s) {
-        small.sample();
-        large.sample();
-    }
-    bench::line("runtime." + what + "." + std::to_string(kLarge), bench::median(large.samples), "us",
-                bench::median(small.samples), "us at " + std::to_string(kN));
+    gReported = true;
+    std::vector<std::unique_ptr<Worlds>> one;
+    for (int n : kSizes) one.push_back(std::make_unique<Worlds>(1, n, setup));
+    Worlds spread(16, kN, setup);
+    Worlds& small = *one.front();
+    const Worlds &at16 = *one[2], &large = *one.back();
+    bench::sampleUntilMet(
+        [&] {
+            for (int s = 0; s < kSamples; ++s) {
+                for (auto& w : one) w->sample();
+                spread.sample();
+            }
+        },
+        [&] { return large.nsPerItem() <= kBudget * small.nsPerItem(); });
+    const std::string name = "runtime." + what, at1 = "ns at " + sizeName(kN);
+    for (size_t i = 1; i < one.size(); ++i)
+        bench::line(name + ".per_item." + sizeName(one[i]->n), one[i]->nsPerItem(), "ns", small.nsPerItem(), at1,
+                    one[i].get() == &large ? kBudget : 0);
+    bench::line(name + ".growth_one_world", at16.us(), "us at 16k", small.us(), "us at 1k");
+    bench::line(name + ".growth_16_worlds", at16.us(), "us at 16k", spread.us(), "us at 1k in 16 worlds");
 }
 
 }  // namespace
@@ -105,7 +137,7 @@ int main(int argc, char** argv) {
     if (argc > 1) gOnly = argv[1];
     // Tweens running: a frame with n tweens under way.
     report("tweens_running", [](World& w, int n) {
-        for (int i = 0; i < n; ++i) w.rt->tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 100000);
+        for (int i = 0; i < n; ++i) w.rt->tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 1e9);
         return [&w] { w.frame(); };
     });
     // Tweens ending and restarting: every frame n tweens end and each starts the next.
@@ -157,7 +189,7 @@ int main(int argc, char** argv) {
         };
     });
     // Hit testing through n nested objects to the deepest one, which takes the press: each level is
-    // offset by 4 / n, so the deepest lies at (4, 4) at either depth and every level is passed once
+    // offset by 4 / n, so the deepest lies at (4, 4) at any depth and every level is passed once
     // on the way down and once on the way back.
     bool allocates = false;
     report("hit_test_depth", [&allocates](World& w, int n) {
@@ -165,19 +197,18 @@ int main(int argc, char** argv) {
         const float step = 4.0f / static_cast<float>(n);
         for (int i = 0; i < n; ++i) at = w.box(*at, step, step).get();
         auto rtp = w.rt.get();
-        if (rtp->hitTest({5, 5}) != at) {
-            std::fprintf(stderr, "hit_test_depth: the press does not reach the deepest object at depth %d\n", n);
-            std::exit(1);
-        }
+        if (rtp->hitTest({5, 5}) != at)
+            bench::fail("hit_test_depth: the press does not reach the deepest object at depth " + std::to_string(n));
         // The first test grows the runtime's list of levels to the depth; the next allocates nothing.
         const long before = gAllocations;
         rtp->hitTest({5, 5});
         allocates = allocates || gAllocations != before;
         return [rtp] { rtp->hitTest({5, 5}); };
     });
+    if (!gReported) bench::fail("perf_runtime: no path named " + gOnly);
     if (allocates) {
         std::fprintf(stderr, "hit_test_depth: a hit test allocates\n");
-        return 1;
+        ++bench::missedBudgets();
     }
-    return 0;
+    return bench::exitStatus();
 }
