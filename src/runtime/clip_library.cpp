@@ -1,3 +1,11 @@
+// The clip library: the art's JSON files read into clip classes, and checked.
+//
+// Sections, in order:
+//   - reading one clip: key checks, numbers, rectangles, colours, frame spans, looks, children, clips;
+//   - parseColor;
+//   - where a file that did not parse broke (clip and line), and reading files whole;
+//   - ClipLibrary: loading text, a folder, or the first files now and the rest later; the checks;
+//     finding a class.
 #include "runtime/clip_library.h"
 
 #include <fcntl.h>
