@@ -49,16 +49,16 @@ struct Scene {
                 case 0:
                 case 1:
                 case 2:
-                    obj = rt->create("Spinner");
+                    obj = rt->classes().create("Spinner");
                     placed += 2;
                     break;
                 case 3:
                 case 4:
-                    obj = rt->create("Box");
+                    obj = rt->classes().create("Box");
                     placed += 1;
                     break;
                 case 5: {
-                    obj = rt->create("Button");
+                    obj = rt->classes().create("Button");
                     obj->on(
                         rt::EventType::Click, "count", [this](const rt::Event&) { ++clicks; }, obj);
                     placed += 1;
@@ -81,7 +81,7 @@ struct Scene {
             if (i % 20 == 3) tweened.push_back(obj);  // one object in 20 keeps moving
             if (i % 100 == 4) {                       // one in 100 runs an interval timer
                 std::weak_ptr<rt::DisplayObject> w = obj;
-                rt->setInterval(
+                rt->timers().setInterval(
                     125,
                     [w] {
                         if (auto o = w.lock()) o->alpha = o->alpha < 1 ? 1 : 0.6f;
@@ -94,7 +94,7 @@ struct Scene {
 
     void bounce(const std::shared_ptr<rt::DisplayObject>& o, int dir) {
         std::weak_ptr<rt::DisplayObject> w = o;
-        rt->tween(o, {{rt::Prop::X, o->x + dir * 20.0f}}, 700, rt::Ease::Default, [this, w, dir] {
+        rt->tweens().tween(o, {{rt::Prop::X, o->x + dir * 20.0f}}, 700, rt::Ease::Default, [this, w, dir] {
             if (auto s = w.lock()) bounce(s, -dir);
         });
     }
@@ -104,9 +104,9 @@ struct Scene {
         uint64_t n = rt->frameCount();
         rt::Point p{static_cast<float>((n * 37) % 800), static_cast<float>((n * 23) % 480)};
         if (n % 2 == 0)
-            rt->pointerDown(p);
+            rt->input().pointerDown(p);
         else
-            rt->pointerUp(p);
+            rt->input().pointerUp(p);
         rt->advanceTo(static_cast<int64_t>((n + 1) * 1000000ULL / rt::Runtime::kFrameRate));
     }
 };

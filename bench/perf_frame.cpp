@@ -27,7 +27,7 @@ void must(Driver& d, const std::string& line) {
 
 void bounce(rt::Runtime& rt, const std::shared_ptr<rt::DisplayObject>& o, float from, float to) {
     std::weak_ptr<rt::DisplayObject> w = o;
-    rt.tween(o, {{rt::Prop::Y, to}}, 900, rt::Ease::Default, [&rt, w, from, to] {
+    rt.tweens().tween(o, {{rt::Prop::Y, to}}, 900, rt::Ease::Default, [&rt, w, from, to] {
         if (auto s = w.lock()) bounce(rt, s, to, from);
     });
 }
@@ -60,8 +60,8 @@ int main() {
     }
     auto frame = [&rt](int i) {
         rt::Point p{static_cast<float>((i * 37) % 800), static_cast<float>((i * 23) % 480)};
-        rt.pointerMove(p);
-        rt.handCursorAt(p);
+        rt.input().pointerMove(p);
+        rt.input().handCursorAt(p);
         rt.advanceTo(static_cast<int64_t>((rt.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate));
     };
 

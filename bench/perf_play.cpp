@@ -88,14 +88,14 @@ void stillWindow() {
     uint64_t d0 = 0;
     std::function<void()> period = [&] {
         const double c0 = bench::cpuMs(), t0 = bench::nowMs();
-        game.runtime().setTimeout(kPeriodMs, [&, c0, t0] {
+        game.runtime().timers().setTimeout(kPeriodMs, [&, c0, t0] {
             cpu += bench::cpuMs() - c0;
             wall += bench::nowMs() - t0;
             if (100 * cpu / wall <= kBudgetPercent || ++periods == kMaxPeriods) win.requestQuit();
             else period();
         });
     };
-    game.runtime().setTimeout(1000, [&] {
+    game.runtime().timers().setTimeout(1000, [&] {
         d0 = win.framesDrawn();
         period();
     });

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     if (argc > 1) gOnly = argv[1];
     // Tweens running: a frame with n tweens under way.
     report("tweens_running", [](World& w, int n) {
-        for (int i = 0; i < n; ++i) w.rt->tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 1e9);
+        for (int i = 0; i < n; ++i) w.rt->tweens().tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 1e9);
         return [&w] { w.frame(); };
     });
     // Tweens ending and restarting: every frame n tweens end and each starts the next.
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         auto bounce = std::make_shared<std::function<void(std::shared_ptr<rt::DisplayObject>)>>();
         *bounce = [&w, bounce](std::shared_ptr<rt::DisplayObject> o) {
             std::weak_ptr<rt::DisplayObject> weak = o;
-            w.rt->tween(o, {{rt::Prop::X, o->x + 1}}, 1000.0 / rt::Runtime::kFrameRate, rt::Ease::Default, [bounce, weak] {
+            w.rt->tweens().tween(o, {{rt::Prop::X, o->x + 1}}, 1000.0 / rt::Runtime::kFrameRate, rt::Ease::Default, [bounce, weak] {
                 if (auto s = weak.lock()) (*bounce)(s);
             });
         };
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     // Timers due: n one-shots due in the frame, each arming the next.
     report("timers_due", [](World& w, int n) {
         auto arm = std::make_shared<std::function<void()>>();
-        *arm = [&w, arm] { w.rt->setTimeout(0, [arm] { (*arm)(); }); };
+        *arm = [&w, arm] { w.rt->timers().setTimeout(0, [arm] { (*arm)(); }); };
         for (int i = 0; i < n; ++i) (*arm)();
         return [&w] { w.frame(); };
     });
@@ -197,13 +197,13 @@ int main(int argc, char** argv) {
         const float step = 4.0f / static_cast<float>(n);
         for (int i = 0; i < n; ++i) at = w.box(*at, step, step).get();
         auto rtp = w.rt.get();
-        if (rtp->hitTest({5, 5}) != at)
+        if (rtp->input().hitTest({5, 5}) != at)
             bench::fail("hit_test_depth: the press does not reach the deepest object at depth " + std::to_string(n));
         // The first test grows the runtime's list of levels to the depth; the next allocates nothing.
         const long before = gAllocations;
-        rtp->hitTest({5, 5});
+        rtp->input().hitTest({5, 5});
         allocates = allocates || gAllocations != before;
-        return [rtp] { rtp->hitTest({5, 5}); };
+        return [rtp] { rtp->input().hitTest({5, 5}); };
     });
     if (!gReported) bench::fail("perf_runtime: no path named " + gOnly);
     if (allocates) {

@@ -20,8 +20,8 @@ struct Snowfall {
     explicit Snowfall(int flakes) {
         lib.loadText(R"({"clips": [{"class": "SnowEffect"}]})", "bench.json");
         rt = std::make_unique<rt::Runtime>(lib);
-        rt->bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<effects::SnowEffect>(r, d); });
-        snow = std::static_pointer_cast<effects::SnowEffect>(rt->create("SnowEffect"));
+        rt->classes().bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<effects::SnowEffect>(r, d); });
+        snow = std::static_pointer_cast<effects::SnowEffect>(rt->classes().create("SnowEffect"));
         snow->numOfFlakes = flakes;
         rt->stage().addChild(snow);
         snow->setComponentInspectorSetting(false);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::Runtime runtime(lib);
     for (const auto& [name, def] : lib.all()) {
         if (held.count(name)) continue;
-        auto clip = runtime.create(name);
+        auto clip = runtime.classes().create(name);
         if (!clip) __builtin_trap();  // a class the library has must be made
         runtime.stage().addChild(clip);
     }

@@ -206,8 +206,8 @@ std::string Driver::idle(const Words& w, const std::string&) {
     rt::Runtime& rt = game_.runtime();
     bool settled = rt.advanceUntil(
         [&] {
-            return ended() || (!game_.inputLocked() && rt.activeTweens() == 0 &&
-                               rt.pendingTimeouts() - game_.serviceTimersPending() == 0);
+            return ended() || (!game_.inputLocked() && rt.tweens().activeTweens() == 0 &&
+                               rt.timers().pendingTimeouts() - game_.serviceTimersPending() == 0);
         },
         60000);
     return settled ? "" : "the game did not settle within 60 s";
@@ -224,8 +224,8 @@ std::string Driver::press(const Words& w, const std::string&) {
     } else {
         return "usage: " + cmd + " PATH" + (cmd == "tap" ? " | tap X Y" : "");
     }
-    if (cmd != "up") game_.runtime().pointerDown(p);
-    if (cmd != "down") game_.runtime().pointerUp(p);
+    if (cmd != "up") game_.runtime().input().pointerDown(p);
+    if (cmd != "down") game_.runtime().input().pointerUp(p);
     return "";
 }
 
@@ -240,9 +240,9 @@ std::string Driver::drag(const Words& w, const std::string&) {
         return err;
     }
     rt::Runtime& rt = game_.runtime();
-    rt.pointerDown(from);
-    for (int k = 1; k <= 4; ++k) rt.pointerMove({from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
-    rt.pointerUp(to);
+    rt.input().pointerDown(from);
+    for (int k = 1; k <= 4; ++k) rt.input().pointerMove({from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
+    rt.input().pointerUp(to);
     return "";
 }
 

@@ -44,7 +44,7 @@ void Game::launch() {
     if (!library_.loading()) screen_->place();
     rt_->notify(rt::EventType::Invoke);
     // The operating system tells of no network change: its list is polled.
-    rt_->setInterval(kNetworkPollMs, [this] {
+    rt_->timers().setInterval(kNetworkPollMs, [this] {
         if (device_->pollNetwork()) rt_->notify(rt::EventType::NetworkChange);
     });
     // A launched app is in front: it hears its activation as it would on a phone.

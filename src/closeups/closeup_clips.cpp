@@ -136,12 +136,12 @@ void release(const Calls& calls, rt::Clip& c, Release does) {
 void registerFlow(rt::Runtime& rt, const Calls& calls, const FlowPtr& f) {
     for (const Stage& s : f->stages) {
         const Stage* sp = &s;
-        rt.addScript(f->cls, s.step.wait, [f, sp](rt::Clip& c) { waitFor(c, f, *sp); });
-        if (s.step.lock) rt.addScript(f->cls, s.step.lock, [&calls](rt::Clip&) { calls.nav.DisabledFunc(); });
+        rt.classes().addScript(f->cls, s.step.wait, [f, sp](rt::Clip& c) { waitFor(c, f, *sp); });
+        if (s.step.lock) rt.classes().addScript(f->cls, s.step.lock, [&calls](rt::Clip&) { calls.nav.DisabledFunc(); });
         if (s.step.release)
-            rt.addScript(f->cls, s.step.release, [&calls, does = s.does](rt::Clip& c) { release(calls, c, does); });
+            rt.classes().addScript(f->cls, s.step.release, [&calls, does = s.does](rt::Clip& c) { release(calls, c, does); });
     }
-    rt.addScript(f->cls, f->pickupFrame, [&calls, f](rt::Clip& c) {
+    rt.classes().addScript(f->cls, f->pickupFrame, [&calls, f](rt::Clip& c) {
         c.stop();
         if (f->item.child) armPickup(calls, c, f);
     });
@@ -168,7 +168,7 @@ void armThings(const Calls& calls, rt::Clip& c, const std::vector<Item>& items) 
 void registerRoomPickups(rt::Runtime& rt, const Calls& calls) {
     std::vector<Item> items;
     for (const auto& p : rooms::kMainPickups) items.push_back({p.child, p.taken, p.item});
-    rt.addScript("Symbol2_54", 1, [&calls, items](rt::Clip& room) { armThings(calls, room, items); });
+    rt.classes().addScript("Symbol2_54", 1, [&calls, items](rt::Clip& room) { armThings(calls, room, items); });
 }
 
 Release releaseOf(Variant v) {
@@ -199,8 +199,8 @@ void CloseupClips::registerScripts() {
     for (const auto& ch : pageClips()) registerChained(ch);
     for (const auto& m : seenMarkers()) {
         const char* flag = m.flag;
-        rt.addScript(m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
-        rt.addScript(m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
+        rt.classes().addScript(m.cls, m.setAt, [flag](rt::Clip&) { setFlag(flag); });
+        rt.classes().addScript(m.cls, m.stopAt, [](rt::Clip& c) { c.stop(); });
     }
     registerRoomPickups(rt, calls);
     registerRoomLooks(rt);

@@ -12,7 +12,7 @@ const std::vector<const char*>& restingClasses() {
 }
 
 void registerResting(rt::Runtime& rt) {
-    for (const char* cls : restingClasses()) rt.addScript(cls, 1, [](rt::Clip& c) { c.stop(); });
+    for (const char* cls : restingClasses()) rt.classes().addScript(cls, 1, [](rt::Clip& c) { c.stop(); });
 }
 
 }  // namespace closeups

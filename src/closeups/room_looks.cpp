@@ -78,53 +78,53 @@ void showItems(rt::Clip& look, const std::vector<ItemChild>& items, int emptiedF
 void registerRoomLooks(rt::Runtime& rt) {
     for (const auto& t : twoLooks()) {
         const TwoLook* d = &t;
-        rt.addScript(t.cls, 1, [d](rt::Clip& c) {
+        rt.classes().addScript(t.cls, 1, [d](rt::Clip& c) {
             c.stop();
             if (MyVar::isSet(d->trigger)) c.gotoAndStop(2);
         });
-        rt.addScript(t.cls, 2, [d](rt::Clip& c) {
+        rt.classes().addScript(t.cls, 2, [d](rt::Clip& c) {
             c.stop();
             showItems(c, d->items, 3);
         });
-        if (!t.items.empty()) rt.addScript(t.cls, 3, [](rt::Clip& c) { c.stop(); });
+        if (!t.items.empty()) rt.classes().addScript(t.cls, 3, [](rt::Clip& c) { c.stop(); });
     }
     for (const auto& t : itemLooks()) {
         const ItemLook* d = &t;
-        rt.addScript(t.cls, 1, [d](rt::Clip& c) {
+        rt.classes().addScript(t.cls, 1, [d](rt::Clip& c) {
             c.stop();
             if (d->emptiedLook) showItems(c, {d->item}, 2);
             else hideTaken(c, {d->item});
         });
-        if (t.emptiedLook) rt.addScript(t.cls, 2, [](rt::Clip& c) { c.stop(); });
+        if (t.emptiedLook) rt.classes().addScript(t.cls, 2, [](rt::Clip& c) { c.stop(); });
     }
     // Three looks: the lock opened (frame 2), then the box opened (frame 3), where the wire lies, and
     // the box emptied (frame 4).
-    rt.addScript("Symbol153_66", 1, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol153_66", 1, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("lock_hit")) c.gotoAndStop(2);
     });
-    rt.addScript("Symbol153_66", 2, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol153_66", 2, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("click6")) c.gotoAndStop(3);
     });
-    rt.addScript("Symbol153_66", 3, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol153_66", 3, [](rt::Clip& c) {
         c.stop();
         showItems(c, {{"wire", "wire_taken"}}, 4);
     });
-    rt.addScript("Symbol153_66", 4, [](rt::Clip& c) { c.stop(); });
+    rt.classes().addScript("Symbol153_66", 4, [](rt::Clip& c) { c.stop(); });
     // The wheel box: mounted wheel (frame 2); once opened, frames 3 to 13 loop while shown.
-    rt.addScript("Symbol157copy_133", 1, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol157copy_133", 1, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("click30")) c.gotoAndPlay(3);
         else if (MyVar::isSet("wheel_hit")) c.gotoAndStop(2);
     });
-    rt.addScript("Symbol157copy_133", 13, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol157copy_133", 13, [](rt::Clip& c) {
         c.stop();
         c.gotoAndPlay(3);
     });
     // The three-part target's marks show the flowers placed so far, until all three open it; frame 3
     // once the lighter found there is taken.
-    rt.addScript("Symbol188_532", 1, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol188_532", 1, [](rt::Clip& c) {
         c.stop();
         if (MyVar::isSet("flower_hit")) {
             c.gotoAndStop(2);
@@ -134,11 +134,11 @@ void registerRoomLooks(rt::Runtime& rt) {
         for (int n = 0; n < 3; ++n)
             if (auto* d = c.child("d" + std::to_string(n + 1))) d->visible = MyVar::isSet(marks[n]);
     });
-    rt.addScript("Symbol188_532", 2, [](rt::Clip& c) {
+    rt.classes().addScript("Symbol188_532", 2, [](rt::Clip& c) {
         c.stop();
         showItems(c, {{"lighter", "lighter_taken"}}, 3);
     });
-    rt.addScript("Symbol188_532", 3, [](rt::Clip& c) { c.stop(); });
+    rt.classes().addScript("Symbol188_532", 3, [](rt::Clip& c) { c.stop(); });
 }
 
 }  // namespace closeups

@@ -5,8 +5,8 @@
 namespace effects {
 
 void Snow::registerScripts() {
-    rt_.bindClass(kClass, [](rt::Runtime& rt, const rt::ClipDef& def) { return std::make_shared<SnowEffect>(rt, def); });
-    rt_.addScript(kClass, 1, [this](rt::Clip& c) {
+    rt_.classes().bindClass(kClass, [](rt::Runtime& rt, const rt::ClipDef& def) { return std::make_shared<SnowEffect>(rt, def); });
+    rt_.classes().addScript(kClass, 1, [this](rt::Clip& c) {
         if (auto* snow = dynamic_cast<SnowEffect*>(&c)) place(*snow);
     });
 }

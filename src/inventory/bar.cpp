@@ -49,11 +49,11 @@ void Bar::subtakeInv(int id) {
     if (pic) {
         pic->alpha = 1;
         pic->gotoAndStop(id);
-        pic->x = rt.pointer().x;
-        pic->y = rt.pointer().y;
+        pic->x = rt.input().pointer().x;
+        pic->y = rt.input().pointer().y;
     }
     nav_.DisabledFunc();
-    if (rt::DisplayObject* c = content()) rt.tween(c->shared_from_this(), {{rt::Prop::Y, 0}}, 100);
+    if (rt::DisplayObject* c = content()) rt.tweens().tween(c->shared_from_this(), {{rt::Prop::Y, 0}}, 100);
     if (!pic) {
         nav_.EnabledFunc();
         funloop();
@@ -62,14 +62,14 @@ void Bar::subtakeInv(int id) {
     // To the middle of the screen at four times the size, back to its size, then into slot 0.
     auto p = pic->shared_from_this();
     std::weak_ptr<rt::DisplayObject> weak = p;
-    rt.tween(p, {{rt::Prop::X, 450}, {rt::Prop::Y, 217}, {rt::Prop::ScaleX, 4}, {rt::Prop::ScaleY, 4}}, 500,
+    rt.tweens().tween(p, {{rt::Prop::X, 450}, {rt::Prop::Y, 217}, {rt::Prop::ScaleX, 4}, {rt::Prop::ScaleY, 4}}, 500,
              rt::Ease::Default, [this, weak] {
                  auto p2 = weak.lock();
                  if (!p2) return;
-                 tl_.runtime().tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 300, rt::Ease::Default, [this, weak] {
+                 tl_.runtime().tweens().tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 300, rt::Ease::Default, [this, weak] {
                      auto p3 = weak.lock();
                      if (!p3) return;
-                     tl_.runtime().tween(p3, {{rt::Prop::X, 40}, {rt::Prop::Y, 110}}, 300, rt::Ease::SineIn, [this, weak] {
+                     tl_.runtime().tweens().tween(p3, {{rt::Prop::X, 40}, {rt::Prop::Y, 110}}, 300, rt::Ease::SineIn, [this, weak] {
                          if (auto p4 = weak.lock()) p4->x = -500;
                          nav_.EnabledFunc();
                          funloop();
@@ -121,14 +121,14 @@ void Bar::clear() {
 
 // The bar clip arms its scroll arrows each time it shows its frame 1.
 void Bar::registerScripts() {
-    tl_.runtime().addScript("InventoryBar", 1, [this](rt::Clip& bar) {
+    tl_.runtime().classes().addScript("InventoryBar", 1, [this](rt::Clip& bar) {
         bar.stop();
         rt::DisplayObject* strip = bar.child("content");
         auto scroll = [this, strip](double by) {
             if (!strip) return;
             if (by < 0 ? !(strip->y > kLastPage) : !(strip->y < 0)) return;
             nav_.DisabledFunc();
-            tl_.runtime().tween(strip->shared_from_this(), {{rt::Prop::Y, static_cast<float>(strip->y + by)}}, 500,
+            tl_.runtime().tweens().tween(strip->shared_from_this(), {{rt::Prop::Y, static_cast<float>(strip->y + by)}}, 500,
                                 rt::Ease::Default, [this] { nav_.EnabledFunc(); });
         };
         if (auto* up = bar.child("Up_Arr"))

@@ -73,16 +73,16 @@ void Counted::countUpFlight(int id) {
     }
     rt::Runtime& rt = tl_.runtime();
     pic->alpha = 1;
-    pic->x = rt.pointer().x;
-    pic->y = rt.pointer().y;
+    pic->x = rt.input().pointer().x;
+    pic->y = rt.input().pointer().y;
     pic->gotoAndStop(id);
     auto p = pic->shared_from_this();
     std::weak_ptr<rt::DisplayObject> weak = p;
-    rt.tween(p, {{rt::Prop::X, 470}, {rt::Prop::Y, 230}, {rt::Prop::ScaleX, 3}, {rt::Prop::ScaleY, 3}}, 500,
+    rt.tweens().tween(p, {{rt::Prop::X, 470}, {rt::Prop::Y, 230}, {rt::Prop::ScaleX, 3}, {rt::Prop::ScaleY, 3}}, 500,
              rt::Ease::Default, [this, weak, id] {  // RoundStartTween1
                  auto p2 = weak.lock();
                  if (!p2) return;
-                 tl_.runtime().tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 200, rt::Ease::Default,
+                 tl_.runtime().tweens().tween(p2, {{rt::Prop::ScaleX, 1}, {rt::Prop::ScaleY, 1}}, 200, rt::Ease::Default,
                                      [this, weak, id] {  // RoundStartTween2
                                          if (auto p3 = weak.lock()) p3->x = -500;
                                          countText(id);

@@ -47,8 +47,8 @@ void DragDrop::pannalscontentclicks(const rt::Event& e) {
         pic->fields["id"] = pressed->intField("id");
         pic->gotoAndStop(ans);
     }
-    valx = rt.pointer().x;
-    valy = rt.pointer().y;
+    valx = rt.input().pointer().x;
+    valy = rt.input().pointer().y;
     if (int page = panel_.examinePageOf(ans)) {
         // The examine panel opens the page; the icon stays and no drag starts.
         panel_.openPage(page);
@@ -67,10 +67,10 @@ void DragDrop::pannalscontentclicks(const rt::Event& e) {
     } else {
         pressed->visible = false;
     }
-    rt.hideCursor();
+    rt.input().hideCursor();
     if (pic) pic->alpha = 1;
     nav_.DisabledFunc();
-    if (pic) rt.startDrag(pic->shared_from_this());
+    if (pic) rt.input().startDrag(pic->shared_from_this());
     rt.stage().on(rt::EventType::PointerUp, "hitfunscheck", [this](const rt::Event& ev) { hitfunscheck(ev); });
 }
 
@@ -82,23 +82,23 @@ void DragDrop::hitfunscheck(const rt::Event&) {
         case Ending::Spent:
             abcdefgh = true;
             coomonremo();
-            rt.setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
+            rt.timers().setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
         case Ending::Kept:
-            rt.showCursor();
+            rt.input().showCursor();
             abcdefgh = true;
-            rt.stopDrag();
+            rt.input().stopDrag();
             if (auto* pic = tl_.ctl("called")) pic->alpha = 0;
             rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
-            rt.setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
+            rt.timers().setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
         case Ending::Battery:
             nav_.DisabledFunc();
-            rt.showCursor();
+            rt.input().showCursor();
             abcdefgh = true;
             allhidefun();
             counted_.RoundTakeFun();
-            rt.setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
+            rt.timers().setTimeout(300, [this] { abcdefgh = false; }, tl_.rootShared());
             return;
         case Ending::None:
             break;
@@ -109,18 +109,18 @@ void DragDrop::hitfunscheck(const rt::Event&) {
     nav_.DisabledFunc();
     allhidefun();
     abcdefgh = true;
-    rt.setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
+    rt.timers().setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
 }
 
 void DragDrop::coomonremo() {
     tl_.playSound("Button");
     rt::Runtime& rt = tl_.runtime();
-    rt.showCursor();
+    rt.input().showCursor();
     if (auto* pic = tl_.ctl("called")) {
         pic->x = 1500;
         pic->alpha = 1;
     }
-    rt.stopDrag();
+    rt.input().stopDrag();
     rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     coomonboo = false;
     auto it = std::find(bar_.array.begin(), bar_.array.end(), ans);
@@ -131,14 +131,14 @@ void DragDrop::coomonremo() {
 
 void DragDrop::allhidefun() {
     rt::Runtime& rt = tl_.runtime();
-    rt.showCursor();
+    rt.input().showCursor();
     rt::DisplayObject* pic = tl_.ctl("called");
     if (pic) pic->alpha = 0;
-    rt.stopDrag();
+    rt.input().stopDrag();
     nav_.DisabledFunc();
     rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     if (pic)
-        rt.tween(pic->shared_from_this(), {{rt::Prop::X, static_cast<float>(valx)}, {rt::Prop::Y, static_cast<float>(valy)}},
+        rt.tweens().tween(pic->shared_from_this(), {{rt::Prop::X, static_cast<float>(valx)}, {rt::Prop::Y, static_cast<float>(valy)}},
                  100, rt::Ease::SineIn, [this] { showobjects(); });
     else
         showobjects();

@@ -127,7 +127,7 @@ void Panel::givePendingSets() {
 void Panel::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     // The panel rests on every frame it is sent to.
-    for (int f = 1; f <= 21; ++f) rt.addScript("ExaminePanel", f, [](rt::Clip& c) { c.stop(); });
+    for (int f = 1; f <= 21; ++f) rt.classes().addScript("ExaminePanel", f, [](rt::Clip& c) { c.stop(); });
     // The set icons show their placed pieces when they are first shown; the set pages too, or their
     // complete look once the set is complete.
     const struct {
@@ -139,9 +139,9 @@ void Panel::registerScripts() {
                  {"_fgcopy28_340", "okhy12wSymbol46_196", "color_hit", &itemSets()[1]}};
     for (const auto& l : looks) {
         const ItemSet* set = l.set;
-        rt.addScript(l.iconClass, 1, [this, set](rt::Clip& icon) { showPieces(*set, icon); });
+        rt.classes().addScript(l.iconClass, 1, [this, set](rt::Clip& icon) { showPieces(*set, icon); });
         const char* complete = l.complete;
-        rt.addScript(l.pageClass, 1, [set, complete](rt::Clip& c) {
+        rt.classes().addScript(l.pageClass, 1, [set, complete](rt::Clip& c) {
             c.stop();
             if (MyVar::isSet(complete)) {
                 c.gotoAndStop(2);
@@ -151,7 +151,7 @@ void Panel::registerScripts() {
                 if (auto* d = c.child("d" + std::to_string(n)))
                     d->visible = MyVar::isSet(set->piece + std::to_string(n) + "_hit");
         });
-        rt.addScript(l.pageClass, 2, [](rt::Clip& c) { c.stop(); });
+        rt.classes().addScript(l.pageClass, 2, [](rt::Clip& c) { c.stop(); });
     }
 }
 

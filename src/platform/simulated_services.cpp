@@ -17,26 +17,26 @@ void CallLog::add(const std::string& c) {
 // ---- timers ----
 
 SimTimers::~SimTimers() {
-    for (rt::TimerId id : oneShots_) rt_.clearTimer(id);
-    for (rt::TimerId id : intervals_) rt_.clearTimer(id);
+    for (rt::TimerId id : oneShots_) rt_.timers().clearTimer(id);
+    for (rt::TimerId id : intervals_) rt_.timers().clearTimer(id);
 }
 
 rt::TimerId SimTimers::after(double ms, std::function<void()> fn) {
-    std::erase_if(oneShots_, [this](rt::TimerId id) { return !rt_.timerActive(id); });
-    rt::TimerId id = rt_.setTimeout(ms, std::move(fn));
+    std::erase_if(oneShots_, [this](rt::TimerId id) { return !rt_.timers().timerActive(id); });
+    rt::TimerId id = rt_.timers().setTimeout(ms, std::move(fn));
     oneShots_.push_back(id);
     return id;
 }
 
 rt::TimerId SimTimers::every(double ms, std::function<void()> fn) {
-    rt::TimerId id = rt_.setInterval(ms, std::move(fn));
+    rt::TimerId id = rt_.timers().setInterval(ms, std::move(fn));
     intervals_.push_back(id);
     return id;
 }
 
 void SimTimers::cancel(rt::TimerId& id) {
     if (!id) return;
-    rt_.clearTimer(id);
+    rt_.timers().clearTimer(id);
     std::erase(oneShots_, id);
     std::erase(intervals_, id);
     id = 0;
@@ -44,7 +44,7 @@ void SimTimers::cancel(rt::TimerId& id) {
 
 int SimTimers::pendingOneShots() const {
     return static_cast<int>(
-        std::count_if(oneShots_.begin(), oneShots_.end(), [this](rt::TimerId id) { return rt_.timerActive(id); }));
+        std::count_if(oneShots_.begin(), oneShots_.end(), [this](rt::TimerId id) { return rt_.timers().timerActive(id); }));
 }
 
 // ---- what a player sees ----
@@ -59,7 +59,7 @@ void AdScreen::place() {
     const std::pair<const char*, const char*> parts[] = {
         {kBanner, "SimBanner"}, {kInterstitial, "SimInterstitial"}, {kVideo, "SimVideo"}};
     for (const auto& [name, className] : parts) {
-        auto c = rt_.create(className);
+        auto c = rt_.classes().create(className);
         if (!c) {
             rt::log(rt::LogLevel::Warn, std::string("the art has no clip '") + className +
                                             "': that simulated ad is not drawn");

@@ -153,14 +153,14 @@ void DesktopWindow::handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 setActive(true);  // a press on the window brings the game back to the front
-                rt_.pointerDown(toStage(e.button.x, e.button.y));
+                rt_.input().pointerDown(toStage(e.button.x, e.button.y));
             } else {
-                rt_.pointerUp(toStage(e.button.x, e.button.y));
+                rt_.input().pointerUp(toStage(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            rt_.pointerMove(toStage(e.motion.x, e.motion.y));
+            rt_.input().pointerMove(toStage(e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -178,12 +178,12 @@ void DesktopWindow::handle(const SDL_Event& e) {
                         std::clamp(e.tfinger.y, 0.0f, 1.0f) * rt::Runtime::kStageHeight};
             if (e.type == SDL_FINGERDOWN) {
                 setActive(true);
-                rt_.pointerDown(p);
+                rt_.input().pointerDown(p);
             } else if (e.type == SDL_FINGERUP) {
                 fingerDown_ = false;
-                rt_.pointerUp(p);
+                rt_.input().pointerUp(p);
             } else {
-                rt_.pointerMove(p);
+                rt_.input().pointerMove(p);
             }
             break;
         }
@@ -206,17 +206,17 @@ void DesktopWindow::handle(const SDL_Event& e) {
 }
 
 void DesktopWindow::updateCursor() {
-    int shown = rt_.cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
+    int shown = rt_.input().cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
     if (shown != cursorShown_) {
         SDL_ShowCursor(shown);
         cursorShown_ = shown;
     }
     // The shape can change only when the pointer moves or a display frame has run.
-    rt::Point p = rt_.pointer();
+    rt::Point p = rt_.input().pointer();
     if (p.x == cursorAt_.x && p.y == cursorAt_.y && rt_.frameCount() == cursorFrame_) return;
     cursorAt_ = p;
     cursorFrame_ = rt_.frameCount();
-    int shape = rt_.handCursorAt(p) ? 1 : 0;
+    int shape = rt_.input().handCursorAt(p) ? 1 : 0;
     if (shape != cursorShape_) {
         if (SDL_Cursor* c = shape ? hand_ : arrow_) SDL_SetCursor(c);
         cursorShape_ = shape;

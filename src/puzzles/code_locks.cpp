@@ -42,11 +42,11 @@ void CodeLocks::registerScripts() {
 
 void CodeLocks::registerLock(const DialLock& d) {
     const DialLock* dp = &d;
-    rt_.addScript(d.cls, 1, [this, dp](rt::Clip& lock) { closed(lock, *dp); });
-    rt_.addScript(d.cls, 2, [this, dp](rt::Clip& lock) { zoomed(lock, *dp); });
-    rt_.addScript(d.cls, d.lock, [this](rt::Clip&) { nav_.DisabledFunc(); });
-    rt_.addScript(d.cls, d.release, [this](rt::Clip&) { nav_.EnabledFunc(); });
-    rt_.addScript(d.cls, d.opened, [this, dp](rt::Clip& lock) {
+    rt_.classes().addScript(d.cls, 1, [this, dp](rt::Clip& lock) { closed(lock, *dp); });
+    rt_.classes().addScript(d.cls, 2, [this, dp](rt::Clip& lock) { zoomed(lock, *dp); });
+    rt_.classes().addScript(d.cls, d.lock, [this](rt::Clip&) { nav_.DisabledFunc(); });
+    rt_.classes().addScript(d.cls, d.release, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.classes().addScript(d.cls, d.opened, [this, dp](rt::Clip& lock) {
         lock.stop();
         closeups_.armPickups(lock, dp->pickups);
     });
@@ -108,7 +108,7 @@ void CodeLocks::step(rt::Clip& lock, const DialLock& d, rt::Clip& dial) {
     for (const char* name : kDials)
         if (rt::DisplayObject* o = lock.child(name)) parts::disarm(*o, "dialFun");
     std::weak_ptr<rt::DisplayObject> weak = lock.shared_from_this();
-    rt_.setTimeout(300, [weak] {
+    rt_.timers().setTimeout(300, [weak] {
         auto o = weak.lock();
         rt::Clip* l = o ? o->asClip() : nullptr;
         if (!l || !l->alive()) return;

@@ -18,8 +18,8 @@ std::string ExitKeypad::expectedText() {
 }
 
 void ExitKeypad::registerScripts() {
-    rt_.addScript(kClass, 1, [this](rt::Clip& pad) { ready(pad); });
-    rt_.addScript(kClass, kHandOver, [this](rt::Clip& pad) { handOver(pad); });
+    rt_.classes().addScript(kClass, 1, [this](rt::Clip& pad) { ready(pad); });
+    rt_.classes().addScript(kClass, kHandOver, [this](rt::Clip& pad) { handOver(pad); });
 }
 
 void ExitKeypad::ready(rt::Clip& pad) {
@@ -56,7 +56,7 @@ void ExitKeypad::confirm(rt::Clip& pad) {
     MyVar::click32 = true;
     nav_.DisabledFunc();
     std::weak_ptr<rt::DisplayObject> weak = pad.shared_from_this();
-    rt_.setTimeout(300, [weak] {
+    rt_.timers().setTimeout(300, [weak] {
         auto o = weak.lock();
         rt::Clip* p = o ? o->asClip() : nullptr;
         if (p && p->alive()) p->gotoAndPlay(2);

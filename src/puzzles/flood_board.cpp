@@ -53,13 +53,13 @@ int FloodBoard::colour(rt::Clip& board, int n) const {
 }
 
 void FloodBoard::registerScripts() {
-    rt_.addScript(kBoard, 1, [this](rt::Clip& board) { setUp(board); });
-    rt_.addScript(kBoard, 2, [this](rt::Clip& board) {
+    rt_.classes().addScript(kBoard, 1, [this](rt::Clip& board) { setUp(board); });
+    rt_.classes().addScript(kBoard, 2, [this](rt::Clip& board) {
         stopSpreading(board);
         board.gotoAndStop(1);
     });
 
-    rt_.addScript(kHolder, 1, [](rt::Clip& holder) {
+    rt_.classes().addScript(kHolder, 1, [](rt::Clip& holder) {
         holder.stop();
         if (MyVar::isSet(kSolved)) {
             holder.gotoAndStop(kHolderOpened);
@@ -73,7 +73,7 @@ void FloodBoard::registerScripts() {
             h.gotoAndStop(2);
         });
     });
-    rt_.addScript(kHolder, 2, [](rt::Clip& holder) {
+    rt_.classes().addScript(kHolder, 2, [](rt::Clip& holder) {
         if (rt::DisplayObject* back = holder.child("Down_btn")) {
             parts::asButton(*back);
             parts::onTap(*back, holder, "dfun", [](rt::Clip& h) {
@@ -84,12 +84,12 @@ void FloodBoard::registerScripts() {
         holder.stop();
         if (MyVar::isSet(kSolved)) holder.gotoAndStop(kHolderOpened);
     });
-    rt_.addScript(kHolder, kHolderLock, [this](rt::Clip& holder) {
+    rt_.classes().addScript(kHolder, kHolderLock, [this](rt::Clip& holder) {
         nav_.DisabledFunc();
         parts::showContainerBack(holder, true);
     });
-    rt_.addScript(kHolder, kHolderRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
-    rt_.addScript(kHolder, kHolderOpened, [this](rt::Clip& holder) {
+    rt_.classes().addScript(kHolder, kHolderRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.classes().addScript(kHolder, kHolderOpened, [this](rt::Clip& holder) {
         holder.stop();
         closeups_.armPickups(holder, kPickups);
     });
@@ -213,7 +213,7 @@ void FloodBoard::move(rt::Clip& board) {
     bar_.Splicefun(kUsedUp);
     nav_.DisabledFunc();
     std::weak_ptr<rt::DisplayObject> weak = board.shared_from_this();
-    rt_.setTimeout(300, [weak] {
+    rt_.timers().setTimeout(300, [weak] {
         auto b = weak.lock();
         rt::DisplayObject* holder = b && b->alive() ? b->parent() : nullptr;
         if (rt::Clip* h = holder ? holder->asClip() : nullptr) h->gotoAndPlay(kHolderLock);

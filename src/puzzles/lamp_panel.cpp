@@ -32,7 +32,7 @@ bool allLit(rt::Clip& panel) {
 }  // namespace
 
 void LampPanel::registerScripts() {
-    rt_.addScript(kClass, 1, [](rt::Clip& panel) {
+    rt_.classes().addScript(kClass, 1, [](rt::Clip& panel) {
         panel.stop();
         if (MyVar::isSet(kSolved)) {
             panel.gotoAndStop(kOpened);
@@ -46,13 +46,13 @@ void LampPanel::registerScripts() {
             p.gotoAndStop(2);
         });
     });
-    rt_.addScript(kClass, 2, [this](rt::Clip& panel) { zoomed(panel); });
-    rt_.addScript(kClass, kLock, [this](rt::Clip& panel) {
+    rt_.classes().addScript(kClass, 2, [this](rt::Clip& panel) { zoomed(panel); });
+    rt_.classes().addScript(kClass, kLock, [this](rt::Clip& panel) {
         nav_.DisabledFunc();
         parts::showContainerBack(panel, true);
     });
-    rt_.addScript(kClass, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
-    rt_.addScript(kClass, kOpened, [this](rt::Clip& panel) {
+    rt_.classes().addScript(kClass, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.classes().addScript(kClass, kOpened, [this](rt::Clip& panel) {
         panel.stop();
         closeups_.armPickups(panel, kPickups);
     });
@@ -101,14 +101,14 @@ void LampPanel::press(rt::Clip& panel, rt::Clip& button) {
     // becomes of the panel.
     const bool solving = allLit(panel);
     std::weak_ptr<rt::DisplayObject> weakButton = button.shared_from_this();
-    rt_.setTimeout(300, [this, weakButton, solving] {
+    rt_.timers().setTimeout(300, [this, weakButton, solving] {
         if (!solving) nav_.EnabledFunc();
         if (auto b = weakButton.lock()) b->filters.clear();
     });
     if (!solving) return;
     parts::setFlag(kSolved);
     std::weak_ptr<rt::DisplayObject> weak = panel.shared_from_this();
-    rt_.setTimeout(400, [this, weak] {
+    rt_.timers().setTimeout(400, [this, weak] {
         auto o = weak.lock();
         rt::Clip* p = o ? o->asClip() : nullptr;
         if (p && p->alive()) p->gotoAndPlay(kLock);

@@ -67,12 +67,12 @@ void PagePuzzles::registerScripts() {
 // The lens over the uncovered clue: the animation sets click29, hands the lens back and shows the
 // page uncovered again, ready for the lens once more.
 void PagePuzzles::registerCluePage() {
-    rt_.addScript(kCluePage, 3, [this](rt::Clip&) {
+    rt_.classes().addScript(kCluePage, 3, [this](rt::Clip&) {
         nav_.DisabledFunc();
         MyVar::click29 = true;
     });
-    rt_.addScript(kCluePage, 29, [this](rt::Clip&) { drag_.allhidefun(); });
-    rt_.addScript(kCluePage, 30, [](rt::Clip& c) { c.gotoAndStop(1); });
+    rt_.classes().addScript(kCluePage, 29, [this](rt::Clip&) { drag_.allhidefun(); });
+    rt_.classes().addScript(kCluePage, 30, [](rt::Clip& c) { c.gotoAndStop(1); });
 }
 
 // The mobile phone's final button stays available on every showing; once pressed, the phone's
@@ -80,7 +80,7 @@ void PagePuzzles::registerCluePage() {
 void PagePuzzles::registerMobileEnd() {
     auto showScreen = [this](rt::Clip& page) {
         if (!MyVar::click28 || page.child("screen")) return;
-        auto screen = rt_.create(kMobileScreen);
+        auto screen = rt_.classes().create(kMobileScreen);
         if (!screen) return;
         screen->name = "screen";
         // Right of the page's caption, clear of the final button.
@@ -88,7 +88,7 @@ void PagePuzzles::registerMobileEnd() {
         screen->y = 70;
         page.addChild(screen);
     };
-    rt_.addScript(kMobilePage, kMobileReady, [showScreen](rt::Clip& page) {
+    rt_.classes().addScript(kMobilePage, kMobileReady, [showScreen](rt::Clip& page) {
         page.stop();
         showScreen(page);
         rt::DisplayObject* mm = page.child("mm");
@@ -103,11 +103,11 @@ void PagePuzzles::registerMobileEnd() {
             c->gotoAndPlay(kMobileFinal);
         });
     });
-    rt_.addScript(kMobilePage, kMobileFinal, [this, showScreen](rt::Clip& page) {
+    rt_.classes().addScript(kMobilePage, kMobileFinal, [this, showScreen](rt::Clip& page) {
         nav_.DisabledFunc();
         showScreen(page);
     });
-    rt_.addScript(kMobilePage, kMobileEnd, [this](rt::Clip& page) {
+    rt_.classes().addScript(kMobilePage, kMobileEnd, [this](rt::Clip& page) {
         page.stop();
         nav_.EnabledFunc();
     });
@@ -117,7 +117,7 @@ void PagePuzzles::registerClueClips() {
     for (const auto& clue : clueClips()) {
         const ClueClip* d = &clue;
         // Every showing starts covered, whatever the flag says.
-        rt_.addScript(d->cls, 1, [d](rt::Clip& c) {
+        rt_.classes().addScript(d->cls, 1, [d](rt::Clip& c) {
             c.stop();
             rt::DisplayObject* cc = c.child("cc");
             if (!cc) return;
@@ -132,9 +132,9 @@ void PagePuzzles::registerClueClips() {
                 clip->gotoAndPlay(2);
             });
         });
-        rt_.addScript(d->cls, d->lock, [this](rt::Clip&) { nav_.DisabledFunc(); });
-        rt_.addScript(d->cls, d->release, [this](rt::Clip&) { nav_.EnabledFunc(); });
-        rt_.addScript(d->cls, d->stopAt, [](rt::Clip& c) { c.stop(); });
+        rt_.classes().addScript(d->cls, d->lock, [this](rt::Clip&) { nav_.DisabledFunc(); });
+        rt_.classes().addScript(d->cls, d->release, [this](rt::Clip&) { nav_.EnabledFunc(); });
+        rt_.classes().addScript(d->cls, d->stopAt, [](rt::Clip& c) { c.stop(); });
     }
 }
 

@@ -8,7 +8,7 @@
 namespace puzzles {
 
 void WheelBox::registerScripts() {
-    rt_.addScript(kBox, 1, [](rt::Clip& box) {
+    rt_.classes().addScript(kBox, 1, [](rt::Clip& box) {
         box.stop();
         if (MyVar::isSet(kLidOpen)) {
             box.gotoAndStop(kOpenLid);
@@ -22,21 +22,21 @@ void WheelBox::registerScripts() {
             b.gotoAndStop(kOpenLid);
         });
     });
-    rt_.addScript(kBox, kOpenLid, [this](rt::Clip& box) { openLid(box); });
-    rt_.addScript(kBox, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
-    rt_.addScript(kBox, kOpened, [this](rt::Clip& box) {
+    rt_.classes().addScript(kBox, kOpenLid, [this](rt::Clip& box) { openLid(box); });
+    rt_.classes().addScript(kBox, kRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.classes().addScript(kBox, kOpened, [this](rt::Clip& box) {
         box.stop();
         closeups_.armPickups(box, kPickups);
     });
 
-    rt_.addScript(kMount, kEmpty, [](rt::Clip& mount) { mount.stop(); });
-    rt_.addScript(kMount, kWheel, [this](rt::Clip& mount) {
+    rt_.classes().addScript(kMount, kEmpty, [](rt::Clip& mount) { mount.stop(); });
+    rt_.classes().addScript(kMount, kWheel, [this](rt::Clip& mount) {
         mount.stop();
         nav_.EnabledFunc();
     });
-    rt_.addScript(kMount, kTurnLock, [this](rt::Clip&) { nav_.DisabledFunc(); });
-    rt_.addScript(kMount, kTurnRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
-    rt_.addScript(kMount, kTurned, [this](rt::Clip& mount) {
+    rt_.classes().addScript(kMount, kTurnLock, [this](rt::Clip&) { nav_.DisabledFunc(); });
+    rt_.classes().addScript(kMount, kTurnRelease, [this](rt::Clip&) { nav_.EnabledFunc(); });
+    rt_.classes().addScript(kMount, kTurned, [this](rt::Clip& mount) {
         mount.stop();
         rt::DisplayObject* box = mount.parent();
         if (rt::Clip* b = box ? box->asClip() : nullptr) dnFun(*b);

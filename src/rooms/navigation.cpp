@@ -60,7 +60,7 @@ void Navigation::move(const char* arrow) {
     DisabledFunc();
     bool right = !std::strcmp(arrow, "Right");
     std::string to = dest;
-    tl_.runtime().setTimeout(10, [this, right, to] {
+    tl_.runtime().timers().setTimeout(10, [this, right, to] {
         EnabledFunc();
         if (right)
             if (rt::Clip* t = tl_.clip("BlackTween")) {

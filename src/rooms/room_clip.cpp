@@ -70,7 +70,7 @@ void open(Navigation& nav, rt::Clip& room, const RoomDef& def, int num) {
     MyVar::HitClip = true;
     auto self = std::static_pointer_cast<rt::Clip>(room.shared_from_this());
     std::weak_ptr<rt::Clip> weak = self;
-    room.runtime()->setTimeout(10, [&nav, weak, &def] {
+    room.runtime()->timers().setTimeout(10, [&nav, weak, &def] {
         auto r = weak.lock();
         if (!r) return;
         nav.EnabledFunc();
@@ -144,7 +144,7 @@ void RoomClips::endFun1(rt::Clip& room) { close(nav_, room, false); }
 void RoomClips::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     // The container: its close button shows only while a close-up is open and closes it 10 ms after a press.
-    rt.addScript(kContainerClass, 1, [this](rt::Clip& box) {
+    rt.classes().addScript(kContainerClass, 1, [this](rt::Clip& box) {
         box.stop();
         rt::DisplayObject* back = box.child("Down_btn");
         if (!back) return;
@@ -156,7 +156,7 @@ void RoomClips::registerScripts() {
         back->on(rt::EventType::PointerDown, "dfun", [this, weak](const rt::Event&) {
             auto b = weak.lock();
             if (!b) return;
-            tl_.runtime().setTimeout(10, [this, weak] {
+            tl_.runtime().timers().setTimeout(10, [this, weak] {
                 auto c = weak.lock();
                 if (!c) return;
                 if (auto* btn = c->child("Down_btn")) btn->visible = false;
@@ -167,7 +167,7 @@ void RoomClips::registerScripts() {
     });
     for (const auto& def : roomTable()) {
         const RoomDef* d = &def;
-        rt.addScript(def.roomClass, 1, [this, d](rt::Clip& room) {
+        rt.classes().addScript(def.roomClass, 1, [this, d](rt::Clip& room) {
             room.stop();
             MoveFun1(room, *d);
             clipFun1(nav_, room, *d);

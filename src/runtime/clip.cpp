@@ -58,9 +58,9 @@ std::vector<std::shared_ptr<DisplayObject>> Clip::reconcile(int from, int to) {
             if (swap != childClasses.end()) {
                 ChildDef instance = cd;
                 instance.className = swap->second;
-                obj = runtime_->createChild(instance);
+                obj = runtime_->classes().createChild(instance);
             } else {
-                obj = runtime_->createChild(cd);
+                obj = runtime_->classes().createChild(cd);
             }
             if (!obj) continue;
             obj->timelineParent = this;
@@ -103,18 +103,18 @@ void Clip::enterNew(const std::vector<std::shared_ptr<DisplayObject>>& created) 
 
 void Clip::enterFirstFrame() {
     if (entered_ || !alive()) return;
-    if (!runtime_->enterGoto()) return;
+    if (!runtime_->classes().enterGoto()) return;
     entered_ = true;
     auto self = shared_from_this();
     auto created = std::move(constructed_);
     constructed_.clear();
-    runtime_->runScripts(*this, 1);
+    runtime_->classes().runScripts(*this, 1);
     if (alive()) enterNew(created);
-    runtime_->leaveGoto();
+    runtime_->classes().leaveGoto();
 }
 
 void Clip::changeFrame(int frame) {
-    if (!runtime_->enterGoto()) return;
+    if (!runtime_->classes().enterGoto()) return;
     auto self = shared_from_this();
     int old = frame_;
     frame_ = frame;
@@ -126,9 +126,9 @@ void Clip::changeFrame(int frame) {
     auto fresh = reconcile(old, frame);
     created.insert(created.end(), fresh.begin(), fresh.end());
     applyLook();
-    runtime_->runScripts(*this, frame);
+    runtime_->classes().runScripts(*this, frame);
     if (alive()) enterNew(created);
-    runtime_->leaveGoto();
+    runtime_->classes().leaveGoto();
 }
 
 bool Clip::validFrame(int frame) const {

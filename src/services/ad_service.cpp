@@ -102,12 +102,12 @@ void AdService::showCountdown() {
 
 void AdService::restartCountdown() {
     rt::Runtime& rt = tl_.runtime();
-    if (tInt) rt.clearTimer(tInt);
-    tInt = rt.setInterval(1000, [this] { timerFun(); });
+    if (tInt) rt.timers().clearTimer(tInt);
+    tInt = rt.timers().setInterval(1000, [this] { timerFun(); });
 }
 
 void AdService::stopCountdown() {
-    tl_.runtime().clearTimer(tInt);
+    tl_.runtime().timers().clearTimer(tInt);
     tInt = 0;
 }
 
@@ -136,13 +136,13 @@ void AdService::endOfPlay() {
 void AdService::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     // The holder stops on each of its frames; its "ends" frame falls back to the standard banner.
-    for (int f : {1, 2, 5}) rt.addScript("Symbol70copy2_4", f, [](rt::Clip& c) { c.stop(); });
-    rt.addScript("Symbol70copy2_4", 3, [this](rt::Clip& c) {
+    for (int f : {1, 2, 5}) rt.classes().addScript("Symbol70copy2_4", f, [](rt::Clip& c) { c.stop(); });
+    rt.classes().addScript("Symbol70copy2_4", 3, [this](rt::Clip& c) {
         c.stop();
         showAdBottomCenter();
     });
     // The insert's last frame asks for an interstitial and restarts the countdown.
-    rt.addScript("Symbol69copy3_5", 122, [this](rt::Clip&) {
+    rt.classes().addScript("Symbol69copy3_5", 122, [this](rt::Clip&) {
         showInterstitialAd();
         restartCountdown();
         if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop("ends");

@@ -7,7 +7,7 @@
 namespace services {
 
 Connectivity::~Connectivity() {
-    for (rt::TimerId id : popupTimers_) tl_.runtime().clearTimer(id);
+    for (rt::TimerId id : popupTimers_) tl_.runtime().timers().clearTimer(id);
 }
 
 void Connectivity::registerFields(state::FieldTable& fields) {
@@ -36,8 +36,8 @@ void Connectivity::isConnectionOn() {
         // Every offline verdict starts a timer of its own and none is cancelled, so a second verdict
         // does not put the popup off: the first timer shows it, if the gate still holds then.
         rt::Runtime& rt = tl_.runtime();
-        std::erase_if(popupTimers_, [&rt](rt::TimerId id) { return !rt.timerActive(id); });
-        popupTimers_.push_back(rt.setTimeout(kPopupDelayMs, [this] { popupTimerFired(); }));
+        std::erase_if(popupTimers_, [&rt](rt::TimerId id) { return !rt.timers().timerActive(id); });
+        popupTimers_.push_back(rt.timers().setTimeout(kPopupDelayMs, [this] { popupTimerFired(); }));
     }
 }
 
@@ -55,12 +55,12 @@ void Connectivity::banner_new() {
 
 void Connectivity::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
-    rt.addScript("Symbol6copy5_373", 1, [this](rt::Clip& recheck) {
+    rt.classes().addScript("Symbol6copy5_373", 1, [this](rt::Clip& recheck) {
         recheck.stop();
         isConnectionOn();
     });
     // The popup offers to try again; trying shows its "checking" frame with the re-check clip.
-    rt.addScript("NoConnectionPopup", 1, [&rt](rt::Clip& popup) {
+    rt.classes().addScript("NoConnectionPopup", 1, [&rt](rt::Clip& popup) {
         popup.stop();
         rt::DisplayObject* retry = popup.child("retry_btn");
         if (!retry) return;
@@ -71,7 +71,7 @@ void Connectivity::registerScripts() {
             auto p = weak.lock();
             if (!p) return;
             p->asClip()->gotoAndStop("checking");
-            rt.setTimeout(
+            rt.timers().setTimeout(
                 kCheckingMs,
                 [weak] {
                     if (auto back = weak.lock()) back->asClip()->gotoAndStop(1);
@@ -79,7 +79,7 @@ void Connectivity::registerScripts() {
                 p);
         });
     });
-    rt.addScript("NoConnectionPopup", 2, [](rt::Clip& popup) { popup.stop(); });
+    rt.classes().addScript("NoConnectionPopup", 2, [](rt::Clip& popup) { popup.stop(); });
 }
 
 }  // namespace services

@@ -10,7 +10,7 @@ void RetryBackoff::later(std::function<void()> retry) {
     if (pending()) return;
     rt::log(rt::LogLevel::Debug, what_ + " not filled: asking again in " +
                                      std::to_string(static_cast<int>(pauseMs_ / 1000)) + " s");
-    timer_ = rt_.setTimeout(pauseMs_, [this, retry = std::move(retry)] {
+    timer_ = rt_.timers().setTimeout(pauseMs_, [this, retry = std::move(retry)] {
         timer_ = 0;
         retry();
     });
@@ -18,7 +18,7 @@ void RetryBackoff::later(std::function<void()> retry) {
 }
 
 void RetryBackoff::cancel() {
-    if (timer_) rt_.clearTimer(timer_);
+    if (timer_) rt_.timers().clearTimer(timer_);
     timer_ = 0;
 }
 

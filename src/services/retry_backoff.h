@@ -27,7 +27,7 @@ public:
     void cancel();
     // A load was filled: the next pause is the first again.
     void filled() { pauseMs_ = kFirstMs; }
-    bool pending() const { return timer_ && rt_.timerActive(timer_); }
+    bool pending() const { return timer_ && rt_.timers().timerActive(timer_); }
 
 private:
     rt::Runtime& rt_;

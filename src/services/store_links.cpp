@@ -24,17 +24,17 @@ void remember(rt::DisplayObject& b) {
 }  // namespace
 
 void StoreLinks::registerScripts() {
-    rt_.addScript("Symbol109copy_52", 1, [this](rt::Clip& link) {
+    rt_.classes().addScript("Symbol109copy_52", 1, [this](rt::Clip& link) {
         link.stop();
         asLink(link);
         link.on(rt::EventType::PointerDown, "policyfun", [this](const rt::Event&) { policyfun(); });
     });
-    rt_.addScript("DeveloperPageLink", 1, [this](rt::Clip& link) {
+    rt_.classes().addScript("DeveloperPageLink", 1, [this](rt::Clip& link) {
         link.stop();
         asLink(link);
         link.on(rt::EventType::PointerDown, "morefun", [this](const rt::Event&) { morefun(); });
     });
-    rt_.addScript("morebg_7copy_7", 1, [this](rt::Clip& clip) { moreGamesFrame1(clip); });
+    rt_.classes().addScript("morebg_7copy_7", 1, [this](rt::Clip& clip) { moreGamesFrame1(clip); });
 }
 
 void StoreLinks::policyfun() { device_.openUrl(std::string(settings::kPrivacyPage)); }
@@ -72,7 +72,7 @@ void StoreLinks::press(rt::DisplayObject& b) {
     float sy = static_cast<float>(rt::toNumber(b.fields["scalevy"], b.scaleY));
     b.scaleX = sx - kPressShrink;
     b.scaleY = sy - kPressShrink;
-    rt_.tween(b.shared_from_this(), {{rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}}, kPressMs, rt::Ease::BackOut);
+    rt_.tweens().tween(b.shared_from_this(), {{rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}}, kPressMs, rt::Ease::BackOut);
 }
 
 void StoreLinks::downFun(rt::DisplayObject& b) {

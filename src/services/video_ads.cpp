@@ -57,9 +57,9 @@ void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
 void VideoAds::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     // The holder of a video break: idle, the insert playing, and its end.
-    for (int f : {1, 2, 3}) rt.addScript("VideoBreak", f, [](rt::Clip& c) { c.stop(); });
-    rt.addScript("Symbol1copy11_6", 97, [this](rt::Clip&) { AdColonyFun(); });
-    rt.addScript("Symbol1copy11_6", 100, [](rt::Clip& insert) {
+    for (int f : {1, 2, 3}) rt.classes().addScript("VideoBreak", f, [](rt::Clip& c) { c.stop(); });
+    rt.classes().addScript("Symbol1copy11_6", 97, [this](rt::Clip&) { AdColonyFun(); });
+    rt.classes().addScript("Symbol1copy11_6", 100, [](rt::Clip& insert) {
         insert.stop();
         if (rt::DisplayObject* holder = insert.parent())
             if (rt::Clip* h = holder->asClip()) h->gotoAndStop("ends");

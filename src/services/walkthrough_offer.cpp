@@ -13,7 +13,7 @@ WalkthroughOffer::WalkthroughOffer(state::MainTimeline& timeline, VideoAds& vide
 }
 
 void WalkthroughOffer::registerScripts() {
-    tl_.runtime().addScript("Symbol2copy25_368", 1, [this](rt::Clip& offer) {
+    tl_.runtime().classes().addScript("Symbol2copy25_368", 1, [this](rt::Clip& offer) {
         offer.stop();
         auto wire = [this](rt::DisplayObject* btn, bool* flag) {
             if (!btn) return;

@@ -16,7 +16,7 @@ Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services), tim
 Ads::~Ads() = default;
 
 void Ads::start() {
-    auto root = rt_.create("Ads");
+    auto root = rt_.classes().create("Ads");
     if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
     root->name = "root";
     timeline_.setRoot(root);
@@ -41,11 +41,11 @@ void Ads::registerFields() {
 }
 
 void Ads::registerScripts() {
-    rt_.addScript("Ads", 1, [this](rt::Clip&) { frame1(); });
-    rt_.addScript("Ads", 2, [this](rt::Clip&) { frame2(); });
-    rt_.addScript("Ads", 3, [this](rt::Clip&) { frame3(); });
-    for (int f = 4; f <= 11; ++f) rt_.addScript("Ads", f, [this, f](rt::Clip&) { roomView(f); });
-    rt_.addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
+    rt_.classes().addScript("Ads", 1, [this](rt::Clip&) { frame1(); });
+    rt_.classes().addScript("Ads", 2, [this](rt::Clip&) { frame2(); });
+    rt_.classes().addScript("Ads", 3, [this](rt::Clip&) { frame3(); });
+    for (int f = 4; f <= 11; ++f) rt_.classes().addScript("Ads", f, [this, f](rt::Clip&) { roomView(f); });
+    rt_.classes().addScript("Ads", 12, [this](rt::Clip&) { frame12(); });
     registerSplash();
     ads_.registerScripts();
     video_.registerScripts();
@@ -57,7 +57,7 @@ void Ads::registerScripts() {
     ending_.registerScripts();
     // The inventory's, rooms', close-ups' and puzzles' classes are in the art read after the first
     // frame, so their many scripts are registered once it is read, not before the first frame.
-    rt_.addScriptsLater([this] {
+    rt_.classes().addScriptsLater([this] {
         bar_.registerScripts();
         panel_.registerScripts();
         rooms_.registerScripts();
@@ -71,8 +71,8 @@ void Ads::registerScripts() {
     });
     // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
     // where it hides again.
-    rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
-    rt_.addScript("BlackTween", 8, [](rt::Clip& c) {
+    rt_.classes().addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
+    rt_.classes().addScript("BlackTween", 8, [](rt::Clip& c) {
         c.stop();
         c.visible = false;
     });

@@ -30,12 +30,12 @@ void GameClock::registerFields(state::FieldTable& fields) {
 
 void GameClock::start() {
     rt::Runtime& rt = tl_.runtime();
-    if (gid) rt.clearTimer(gid);
-    gid = rt.setInterval(1000, [this] { gametimer(); }, tl_.rootShared());
+    if (gid) rt.timers().clearTimer(gid);
+    gid = rt.timers().setInterval(1000, [this] { gametimer(); }, tl_.rootShared());
 }
 
 void GameClock::stop() {
-    tl_.runtime().clearTimer(gid);
+    tl_.runtime().timers().clearTimer(gid);
     gid = 0;
 }
 
@@ -90,8 +90,8 @@ void GameClock::disarmPause() {
 // The pause control rests on the frame it is sent to; the overlay's own button resumes the game.
 void GameClock::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
-    for (int f : {1, 2}) rt.addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
-    rt.addScript("PauseOverlay", 1, [this](rt::Clip& overlay) {
+    for (int f : {1, 2}) rt.classes().addScript("PauseButton", f, [](rt::Clip& c) { c.stop(); });
+    rt.classes().addScript("PauseOverlay", 1, [this](rt::Clip& overlay) {
         overlay.stop();
         if (auto* btn = overlay.child("pause_btn")) {
             btn->buttonMode = true;

@@ -14,32 +14,32 @@ void asButton(rt::DisplayObject* o) {
 }  // namespace
 
 void Ads::registerSplash() {
-    rt_.addScript("Symbol3copy27_1", 1, [this](rt::Clip& splash) {
+    rt_.classes().addScript("Symbol3copy27_1", 1, [this](rt::Clip& splash) {
         splash.stop();
         ads_.preloadInterstitialAd();
         video_.AdcolonyRequestFun();
         std::weak_ptr<rt::DisplayObject> weak = splash.shared_from_this();
-        rt_.setTimeout(
+        rt_.timers().setTimeout(
             5000,
             [weak] {
                 if (auto s = weak.lock()) s->asClip()->gotoAndPlay(2);
             },
             splash.shared_from_this());
     });
-    rt_.addScript("Symbol3copy27_1", 256, [this](rt::Clip&) { ads_.showPendingInterstitial(); });
-    rt_.addScript("Symbol3copy27_1", 274, [this](rt::Clip& splash) {
+    rt_.classes().addScript("Symbol3copy27_1", 256, [this](rt::Clip&) { ads_.showPendingInterstitial(); });
+    rt_.classes().addScript("Symbol3copy27_1", 274, [this](rt::Clip& splash) {
         splash.stop();
         root().gotoAndStop("playpage");
     });
     // The exit dialog's button ends the application.
-    rt_.addScript("Symbol1copy9_2", 1, [this](rt::Clip& dialog) {
+    rt_.classes().addScript("Symbol1copy9_2", 1, [this](rt::Clip& dialog) {
         if (auto* ok = dialog.child("okBtn")) {
             asButton(ok);
             ok->on(rt::EventType::Click, "okBtnFun", [this](const rt::Event& e) { okBtnFun(e); });
         }
     });
     // A decorative overlay that lets every press through.
-    rt_.addScript("Symbol324copy7_137", 1, [](rt::Clip& overlay) {
+    rt_.classes().addScript("Symbol324copy7_137", 1, [](rt::Clip& overlay) {
         overlay.mouseEnabled = false;
         overlay.mouseChildren = false;
     });
@@ -125,7 +125,7 @@ void Ads::frame12() {
     play_.gametimeStart = false;
     play_.gameStatus = true;
     ads_.stopCountdown();
-    rt_.showCursor();
+    rt_.input().showCursor();
     ads_.destroyAd();
     if (auto* t = ctl("total_txt"))
         if (auto* tf = t->asText()) {

@@ -114,20 +114,20 @@ struct RandomPlay : GameTest {
             int roll = pick(100);
             if (roll < 45 && !pressable.empty()) {
                 rt::Point p = pressable[pick(static_cast<int>(pressable.size()))]->stageBounds().centre();
-                rt().pointerDown(p);
-                rt().pointerUp(p);
+                rt().input().pointerDown(p);
+                rt().input().pointerUp(p);
             } else if (roll < 65 && !shell().bar().array.empty()) {
                 rt::DisplayObject* icon = shell().bar().icon(shell().bar().array[pick(static_cast<int>(shell().bar().array.size()))]);
                 rt::Point from = icon->stageBounds().centre();
                 rt::Point to = zones.empty() || pick(4) == 0 ? rt::Point{float(pick(800)), float(pick(480))}
                                                              : zones[pick(static_cast<int>(zones.size()))]->stageBounds().centre();
-                rt().pointerDown(from);
-                rt().pointerMove(to);
+                rt().input().pointerDown(from);
+                rt().input().pointerMove(to);
                 // Now and then the drag is still under way when the game goes away.
                 int away = pick(10);
                 if (away == 0) relaunchAndContinue();
                 else if (away == 1) backgroundFor(pick(3000));
-                if (away != 0) rt().pointerUp(to);
+                if (away != 0) rt().input().pointerUp(to);
             } else if (roll < 93) {
                 rt().advance(10 + pick(1500));
             } else if (roll < 98) {

@@ -176,7 +176,7 @@ TEST_F(CloseupClips, SecondBatteryRaisesTheCountWithoutASecondIcon) {
     rt::Point at = battery->stageBounds().centre();
     play("down " + first + "\nexpect flag battery1_taken true\nexpect flag RoundCount 1\nexpect " + first +
          ".visible false\n");
-    game->runtime().pointerUp(at);
+    game->runtime().input().pointerUp(at);
     play("idle\nexpect held 9,35\nexpect text pannals.content.md9.gtxt 1\n");
     // On to f3, where the handle brings up the second battery.
     play("tap dor2.Down_btn\nidle\ntap Right_btn\nidle\ntap Right_btn\nidle\nexpect root.label f3\n"

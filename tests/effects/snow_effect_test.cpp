@@ -57,9 +57,9 @@ struct SnowWorld {
     FakePictures pictures;
     std::shared_ptr<SnowEffect> snow;
     SnowWorld() {
-        w.rt->bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<SnowEffect>(r, d); });
+        w.rt->classes().bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<SnowEffect>(r, d); });
         w.rt->setPictureSource(&pictures);
-        snow = std::static_pointer_cast<SnowEffect>(w.rt->create("SnowEffect"));
+        snow = std::static_pointer_cast<SnowEffect>(w.rt->classes().create("SnowEffect"));
         w.stage().addChild(snow);
     }
     void setUp() { snow->setComponentInspectorSetting(false); }
@@ -101,7 +101,7 @@ TEST(SnowEffect, SetUpWithTheDefaults) {
     EXPECT_EQ(s.snow->children()[0].get(), s.snow->background());
     EXPECT_EQ(s.snow->children()[1].get(), s.snow->flakes());
     EXPECT_FALSE(s.snow->flakes()->mouseEnabled);
-    EXPECT_EQ(s.w.rt->hitTest({400, 240}), &s.w.stage());
+    EXPECT_EQ(s.w.rt->input().hitTest({400, 240}), &s.w.stage());
 
     struct Case {
         int depth;

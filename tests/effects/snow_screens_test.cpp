@@ -31,7 +31,7 @@ TEST_F(SnowScreens, TitleAndEndScreensShowTheSlideshowUnderTheirButtons) {
         EXPECT_EQ(s->picture()->image->width(), 1024);
         // Below everything else of the screen, and transparent to taps: they reach the screen itself.
         EXPECT_EQ(game->shell().root().childIndex(s), 0);
-        EXPECT_EQ(game->runtime().hitTest({5, 5}), &game->shell().root());
+        EXPECT_EQ(game->runtime().input().hitTest({5, 5}), &game->shell().root());
     }
     // The title's buttons still work through the snow.
     game->shell().root().gotoAndStop(2);

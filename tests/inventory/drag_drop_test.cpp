@@ -16,7 +16,7 @@ TEST_F(ItemDrag, DropOnEmptySpaceHidesThePictureThenReturnsTheIconATenthLater) {
     play("drag pannals.content.md14 450 300\n");
     EXPECT_EQ(picture().alpha, 0) << "the picture disappears at once";
     EXPECT_FALSE(shell().bar().icon(14)->visible);
-    EXPECT_FALSE(rt.dragging());
+    EXPECT_FALSE(rt.input().dragging());
     rt.advance(100);
     EXPECT_TRUE(shell().bar().icon(14)->visible);
     EXPECT_EQ(shell().bar().icon(14)->y, shell().bar().slot(0)->y);
@@ -33,14 +33,14 @@ TEST_F(ItemDrag, ReleaseWithinATenthOfTheLastDropDoesNotEndTheNextDrag) {
     play("drag pannals.content.md27 dor5.dor.m3.box.hit\nexpect flag flower3_hit true\n");
     EXPECT_FALSE(shell().nav().inputLocked());
     rt.advance(50);
-    rt.pointerDown(centre("pannals.content.md8"));
-    rt.pointerMove({450, 300});
-    rt.pointerUp({450, 300});
-    EXPECT_TRUE(rt.dragging()) << "the second drag goes on";
+    rt.input().pointerDown(centre("pannals.content.md8"));
+    rt.input().pointerMove({450, 300});
+    rt.input().pointerUp({450, 300});
+    EXPECT_TRUE(rt.input().dragging()) << "the second drag goes on";
     EXPECT_TRUE(rt.stage().has(rt::EventType::PointerUp, "hitfunscheck"));
     rt.advance(60);
-    rt.pointerUp({450, 300});
-    EXPECT_FALSE(rt.dragging());
+    rt.input().pointerUp({450, 300});
+    EXPECT_FALSE(rt.input().dragging());
     rt.advance(100);
     EXPECT_TRUE(shell().bar().icon(8)->visible);
 }
@@ -53,7 +53,7 @@ TEST_F(ItemDrag, PressDuringTheReturnStartsNoSecondDrag) {
     rt.advance(50);
     EXPECT_TRUE(shell().nav().inputLocked());
     play("down pannals.content.md8\n");
-    EXPECT_FALSE(rt.dragging());
+    EXPECT_FALSE(rt.input().dragging());
     EXPECT_TRUE(shell().bar().icon(8)->visible);
     play("up pannals.content.md8\nwait 60\n");
     EXPECT_FALSE(shell().nav().inputLocked());
@@ -115,10 +115,10 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
         std::filesystem::remove_all(saveDir);
         continueGame(4, {9}, {{"RoundCount", count}});
         auto& rt = game->runtime();
-        rt.pointerDown(centre("pannals.content.md9"));
+        rt.input().pointerDown(centre("pannals.content.md9"));
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count) - 1) + "\n");
         EXPECT_EQ(shell().bar().icon(9)->visible, count > 1);
-        rt.pointerUp({450, 300});
+        rt.input().pointerUp({450, 300});
         rt.advance(200);
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count)) + "\nexpect held 9\n");
         EXPECT_TRUE(shell().bar().icon(9)->visible);
@@ -147,9 +147,9 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
         std::filesystem::remove_all(saveDir);
         continueGame(4, c.held, {{"RoundCount", c.batteries}});
         auto& rt = game->runtime();
-        rt.pointerDown(centre(std::string("pannals.content.") + c.icon));
-        rt.pointerMove({450, 300});
-        ASSERT_TRUE(rt.dragging());
+        rt.input().pointerDown(centre(std::string("pannals.content.") + c.icon));
+        rt.input().pointerMove({450, 300});
+        ASSERT_TRUE(rt.input().dragging());
         play(std::string("background\nrelaunch\n") + kPastSplash + "tap loadbtn\nidle\n" + c.after);
         EXPECT_TRUE(rt::findPath(shell().root(), std::string("pannals.content.") + c.icon)->visible);
         // Play on: the item drags and comes back as before.
@@ -159,7 +159,7 @@ TEST_F(ItemDrag, DragSpanningABackgroundAndARelaunchLosesAndDoublesNothing) {
     std::filesystem::remove_all(saveDir);
     continueGame(5, {9}, {{"RoundCount", 1.0}, {"battery2_taken", true}, {"nope_hit", true}, {"TopCount", 5},
                           {"HitClip", true}});
-    game->runtime().pointerDown(centre("pannals.content.md9"));
+    game->runtime().input().pointerDown(centre("pannals.content.md9"));
     play(std::string("background\nrelaunch\n") + kPastSplash +
          "tap loadbtn\nidle\nwait 100\ndown dor2.dor.m5.box.battery1\nidle\nexpect held 9\n"
          "expect flag RoundCount 2\nexpect text pannals.content.md9.gtxt 2\n");

@@ -14,7 +14,7 @@ TEST_F(Panel, SmileyPageOpensFromACoinUntilAPieceIsPlacedThenTheSetIconTakesOver
     // The first coin opens the page; the icon stays and nothing is dragged.
     play("tap pannals.content.md23\nexpect field DragClip true\nexpect panel.frame 9\n");
     EXPECT_TRUE(shell().bar().icon(23)->visible);
-    EXPECT_FALSE(game->runtime().dragging());
+    EXPECT_FALSE(game->runtime().input().dragging());
     // Pressed again on its open page, a coin drags and is placed.
     play("drag pannals.content.md23 panel.box.hit\nidle\nexpect flag smiley1_hit true\n"
          "expect panel.box.d1.visible true\nexpect panel.box.d2.visible false\nexpect held 44,8\n");

@@ -332,9 +332,9 @@ TEST(Pictures, TheSlideshowShowsPicturesServedOverHttpAndSkipsFailedOnes) {
     const std::string hugeJpeg = pics.file("huge.jpg", declaredJpeg(pics, 16384, 16384)).string();
     platform::PictureLoader loader;
     rtt::World w(R"({"clips": [{"class": "SnowEffect"}]})");
-    w.rt->bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<effects::SnowEffect>(r, d); });
+    w.rt->classes().bindClass("SnowEffect", [](rt::Runtime& r, const rt::ClipDef& d) { return std::make_shared<effects::SnowEffect>(r, d); });
     w.rt->setPictureSource(&loader);
-    auto snow = std::static_pointer_cast<effects::SnowEffect>(w.rt->create("SnowEffect"));
+    auto snow = std::static_pointer_cast<effects::SnowEffect>(w.rt->classes().create("SnowEffect"));
     w.stage().addChild(snow);
     rtt::LogCapture log;
     auto settle = [&] {

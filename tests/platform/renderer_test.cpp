@@ -76,7 +76,7 @@ class StageDrawing : public ::testing::Test {
     }
     std::shared_ptr<rt::Clip> add(const std::string& cls, float x, float y,
                                   rt::DisplayObject* parent = nullptr) {
-        auto c = runtime->create(cls);
+        auto c = runtime->classes().create(cls);
         c->x = x;
         c->y = y;
         (parent ? parent : &runtime->stage())->addChild(c);

@@ -26,14 +26,14 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
         w.stage().addChild(tf);
         int ticks = 0;
         // The timer runs either way: frames and timers alone change nothing on the picture.
-        w.rt->setInterval(250, [&] {
+        w.rt->timers().setInterval(250, [&] {
             ++ticks;
             if (k.ticking) tf->text = std::to_string(ticks);
         });
         platform::DesktopWindow win(*w.rt, platform::WindowOptions{320, 192, kFont, "test"});
         std::string err;
         ASSERT_TRUE(win.open(err)) << err;
-        w.rt->setTimeout(1500, [&] { win.requestQuit(); });
+        w.rt->timers().setTimeout(1500, [&] { win.requestQuit(); });
         win.run();
         EXPECT_GE(w.rt->frameCount(), 30u);
         EXPECT_GE(win.framesDrawn(), k.minDrawn);

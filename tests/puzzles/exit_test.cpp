@@ -82,7 +82,7 @@ TEST_F(Exit, TheOpenedDoorEndsPlayOnTheEndScreenWithTheScore) {
     play("expect root.label finalpages\nexpect field gameStatus true\nexpect field gametimeStart false\n"
          "expect text total_txt " + std::to_string(score) + "\nwait 5000\nexpect field score " + std::to_string(score) + "\n");
     EXPECT_FALSE(locked());
-    EXPECT_FALSE(game->runtime().timerActive(shell().clock().gid)) << "the clock's timer goes at the end of play";
+    EXPECT_FALSE(game->runtime().timers().timerActive(shell().clock().gid)) << "the clock's timer goes at the end of play";
     EXPECT_FALSE(game->runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck"));
     // Again: back to the title, everything as a new game starts.
     play("tap again_btn\nexpect root.label playpage\nexpect loadbtn.frame 1\nexpect flag click32 false\n"
@@ -104,7 +104,7 @@ TEST_F(Exit, AnAdBreakUnderWayWhenPlayEndsEndsWithIt) {
     ASSERT_TRUE(breakSeen) << "the break began while the door opened";
     play("expect root.label finalpages\nexpect nMc.frame 1\nwait 10000\nexpect nMc.frame 1\n"
          "expect stage.ad_interstitial.visible false\nexpect field timeCnt 420\n");
-    EXPECT_FALSE(game->runtime().timerActive(shell().ads().tInt)) << "no countdown runs after the end of play";
+    EXPECT_FALSE(game->runtime().timers().timerActive(shell().ads().tInt)) << "no countdown runs after the end of play";
     const auto& calls = game->calls().calls;
     for (size_t k = before; k < calls.size(); ++k)
         EXPECT_EQ(calls[k].rfind("ads.loadInterstitial show", 0), std::string::npos) << calls[k];

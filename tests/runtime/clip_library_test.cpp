@@ -56,7 +56,7 @@ TEST(ClipLibrary, ReadsEveryFieldOfAGoodFile) {
     EXPECT_TRUE(box->children[3].name.empty());
 
     rt::Runtime r(lib);
-    auto clip = r.create("Box");
+    auto clip = r.classes().create("Box");
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->buttonMode);
     EXPECT_EQ(clip->look->caption, "box (closed)");
@@ -66,7 +66,7 @@ TEST(ClipLibrary, ReadsEveryFieldOfAGoodFile) {
     EXPECT_EQ(clip->look->caption, "box (open)");
     EXPECT_EQ(clip->child("lid"), nullptr);
     EXPECT_NE(clip->child("dot"), nullptr);
-    EXPECT_EQ(r.create("Nope"), nullptr);
+    EXPECT_EQ(r.classes().create("Nope"), nullptr);
 }
 
 TEST(ClipLibrary, Colours) {
@@ -389,28 +389,28 @@ TEST(ClipLibrary, ScriptsRegisteredForTheRestRunFromItsFirstClip) {
         rt::ClipLibrary lib;
         lib.startLoading(f.dir, {"first.json"});
         rt::Runtime run(lib);
-        run.addScriptsLater([&] {
+        run.classes().addScriptsLater([&] {
             ran.push_back("registered");
-            run.addScript("Later", 1, [&](rt::Clip&) { ran.push_back("Later 1"); });
+            run.classes().addScript("Later", 1, [&](rt::Clip&) { ran.push_back("Later 1"); });
         });
-        auto root = run.create("Root");
+        auto root = run.classes().create("Root");
         run.stage().addChild(root);
         EXPECT_TRUE(ran.empty()) << "registered while the rest is unread";
-        auto later = run.create("Later");
+        auto later = run.classes().create("Later");
         ASSERT_NE(later, nullptr);
         run.stage().addChild(later);
         EXPECT_EQ(ran, (std::vector<std::string>{"registered", "Later 1"}));
         // Once read, a registrar runs at once.
-        run.addScriptsLater([&] { ran.push_back("at once"); });
+        run.classes().addScriptsLater([&] { ran.push_back("at once"); });
         EXPECT_EQ(ran.back(), "at once");
     }
     {
         rt::ClipLibrary lib;
         lib.startLoading(f.dir, {"first.json"});
         rt::Runtime run(lib);
-        run.addScriptsLater([&] { run.addScript("Root", 1, [](rt::Clip&) {}); });
-        auto root = run.create("Root");
-        EXPECT_THROW(run.create("Later"), std::logic_error);
+        run.classes().addScriptsLater([&] { run.classes().addScript("Root", 1, [](rt::Clip&) {}); });
+        auto root = run.classes().create("Root");
+        EXPECT_THROW(run.classes().create("Later"), std::logic_error);
     }
 }
 

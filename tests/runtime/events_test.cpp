@@ -67,17 +67,17 @@ TEST(Pointer, TargetIsTheTopmostObjectThatTakesInput) {
         s.panel->mouseChildren = k.panelChildren;
         s.btn->visible = k.btnVisible;
         s.panel->visible = k.panelVisible;
-        EXPECT_EQ(s.w.rt->hitTest(k.p)->name, k.target) << k.what;
+        EXPECT_EQ(s.w.rt->input().hitTest(k.p)->name, k.target) << k.what;
     }
 }
 
 TEST(Pointer, TopmostSiblingWins) {
     rtt::World w(kArt);
     auto low = w.box("low", 0, 0, 100, 100), high = w.box("high", 50, 50, 100, 100);
-    EXPECT_EQ(w.rt->hitTest({75, 75}), high.get());
-    EXPECT_EQ(w.rt->hitTest({25, 25}), low.get());
+    EXPECT_EQ(w.rt->input().hitTest({75, 75}), high.get());
+    EXPECT_EQ(w.rt->input().hitTest({25, 25}), low.get());
     w.stage().setChildIndex(high.get(), 0);
-    EXPECT_EQ(w.rt->hitTest({75, 75}), low.get());
+    EXPECT_EQ(w.rt->input().hitTest({75, 75}), low.get());
 }
 
 struct ClickCase {
@@ -105,20 +105,20 @@ TEST(Pointer, DownUpClickBubbleToAncestorsThenTheStage) {
     };
     for (const auto& k : cases) {
         Scene s;
-        s.w.rt->pointerDown(k.down);
-        s.w.rt->pointerUp(k.up);
+        s.w.rt->input().pointerDown(k.down);
+        s.w.rt->input().pointerUp(k.up);
         EXPECT_EQ(s.t.lines, k.trace) << k.what;
     }
 }
 
 TEST(Pointer, ClickNeedsItsOwnDown) {
     Scene s;
-    s.w.rt->pointerUp({120, 120});  // an up without a down
+    s.w.rt->input().pointerUp({120, 120});  // an up without a down
     EXPECT_EQ(s.t.lines, (std::vector<std::string>{"btn up @btn", "panel up @btn", "stage up @btn"}));
     s.t.clear();
     s.w.click({120, 120});
     s.t.clear();
-    s.w.rt->pointerUp({120, 120});  // the down was used by the last click
+    s.w.rt->input().pointerUp({120, 120});  // the down was used by the last click
     EXPECT_EQ(s.t.lines.size(), 3u);
 }
 
@@ -132,7 +132,7 @@ TEST(Pointer, EventCarriesTargetCurrentTargetAndPoint) {
     });
     s.w.click({125, 130});
     EXPECT_EQ(seen, (std::vector<std::string>{"btn/panel"}));
-    EXPECT_FLOAT_EQ(s.w.rt->pointer().x, 125);
+    EXPECT_FLOAT_EQ(s.w.rt->input().pointer().x, 125);
 }
 
 TEST(Pointer, MouseChildrenOffMakesTheContainerTheTarget) {
@@ -148,9 +148,9 @@ TEST(Pointer, MaskCutsInputOutsideItsWindow) {
     Scene s;
     s.panel->mask = rt::Rect{0, 0, 30, 30};  // panel coordinates: stage 100..130
     rt::Runtime& r = s.w.runtime();
-    EXPECT_EQ(r.hitTest({120, 120}), s.btn);
-    EXPECT_EQ(r.hitTest({150, 150}), &s.w.stage()) << "btn lies outside the window there";
-    EXPECT_EQ(r.hitTest({210, 210}), &s.w.stage()) << "so does the panel's own look";
+    EXPECT_EQ(r.input().hitTest({120, 120}), s.btn);
+    EXPECT_EQ(r.input().hitTest({150, 150}), &s.w.stage()) << "btn lies outside the window there";
+    EXPECT_EQ(r.input().hitTest({210, 210}), &s.w.stage()) << "so does the panel's own look";
 }
 
 TEST(Pointer, InputLockOnTheRootKeepsStageTimersScriptsAndKeys) {
@@ -165,7 +165,7 @@ TEST(Pointer, InputLockOnTheRootKeepsStageTimersScriptsAndKeys) {
     panel->on(rt::EventType::Click, "k", [&](const rt::Event&) { ++below; });
     w.stage().on(rt::EventType::Click, "k", [&](const rt::Event&) { ++stageClicks; });
     w.rt->app().on(rt::EventType::KeyDown, "k", [&](const rt::Event& e) { keys += e.key == rt::Key::Back; });
-    w.rt->setInterval(100, [&] { ++timers; });
+    w.rt->timers().setInterval(100, [&] { ++timers; });
 
     root->mouseChildren = false;  // the lock
     w.click({120, 120});
@@ -173,7 +173,7 @@ TEST(Pointer, InputLockOnTheRootKeepsStageTimersScriptsAndKeys) {
     w.click({700, 400});
     EXPECT_EQ(below, 0);
     EXPECT_EQ(stageClicks, 3);
-    EXPECT_FALSE(w.rt->handCursorAt({120, 120}));
+    EXPECT_FALSE(w.rt->input().handCursorAt({120, 120}));
     w.rt->keyDown(rt::Key::Back);
     EXPECT_EQ(keys, 1);
     w.rt->advance(250);
@@ -188,11 +188,11 @@ TEST(Pointer, InputLockOnTheRootKeepsStageTimersScriptsAndKeys) {
 
 TEST(Pointer, HandCursorOverButtonMode) {
     Scene s;
-    EXPECT_TRUE(s.w.rt->handCursorAt({120, 120}));
-    EXPECT_FALSE(s.w.rt->handCursorAt({250, 150}));
-    EXPECT_FALSE(s.w.rt->handCursorAt({700, 400}));
+    EXPECT_TRUE(s.w.rt->input().handCursorAt({120, 120}));
+    EXPECT_FALSE(s.w.rt->input().handCursorAt({250, 150}));
+    EXPECT_FALSE(s.w.rt->input().handCursorAt({700, 400}));
     s.panel->buttonMode = true;
-    EXPECT_TRUE(s.w.rt->handCursorAt({250, 150}));  // an ancestor in button mode counts
+    EXPECT_TRUE(s.w.rt->input().handCursorAt({250, 150}));  // an ancestor in button mode counts
 }
 
 // ---- listeners by key ----
@@ -313,19 +313,19 @@ TEST(Drag, OriginLockedToThePointerThroughTheParent) {
         parent->scaleX = k.sx;
         parent->scaleY = k.sy;
         auto item = w.box("item", 5, 5, 20, 20, parent.get());
-        w.rt->pointerMove(k.pointer);
-        w.rt->startDrag(item);
-        EXPECT_EQ(w.rt->dragging(), item.get()) << k.what;
+        w.rt->input().pointerMove(k.pointer);
+        w.rt->input().startDrag(item);
+        EXPECT_EQ(w.rt->input().dragging(), item.get()) << k.what;
         EXPECT_FLOAT_EQ(item->x, k.x) << k.what;  // locked at once, before any move
         EXPECT_FLOAT_EQ(item->y, k.y) << k.what;
-        w.rt->pointerMove({k.pointer.x + 40, k.pointer.y + 20});
+        w.rt->input().pointerMove({k.pointer.x + 40, k.pointer.y + 20});
         rt::Point origin = item->localToStage({0, 0});
         EXPECT_FLOAT_EQ(origin.x, k.pointer.x + 40) << k.what;
         EXPECT_FLOAT_EQ(origin.y, k.pointer.y + 20) << k.what;
-        w.rt->stopDrag();
-        EXPECT_EQ(w.rt->dragging(), nullptr);
+        w.rt->input().stopDrag();
+        EXPECT_EQ(w.rt->input().dragging(), nullptr);
         float x = item->x;
-        w.rt->pointerMove({0, 0});
+        w.rt->input().pointerMove({0, 0});
         EXPECT_FLOAT_EQ(item->x, x) << k.what << ": stopped";
     }
 }
@@ -333,10 +333,10 @@ TEST(Drag, OriginLockedToThePointerThroughTheParent) {
 TEST(Drag, DownAndUpMoveTheDraggedObjectToo) {
     rtt::World w(kArt);
     auto item = w.box("item", 0, 0, 10, 10);
-    w.rt->startDrag(item);
-    w.rt->pointerDown({40, 60});
+    w.rt->input().startDrag(item);
+    w.rt->input().pointerDown({40, 60});
     EXPECT_FLOAT_EQ(item->x, 40);
-    w.rt->pointerUp({70, 90});
+    w.rt->input().pointerUp({70, 90});
     EXPECT_FLOAT_EQ(item->x, 70);
     EXPECT_FLOAT_EQ(item->y, 90);
 }
@@ -344,30 +344,30 @@ TEST(Drag, DownAndUpMoveTheDraggedObjectToo) {
 TEST(Drag, DestroyedObjectStopsTheDrag) {
     rtt::World w(kArt);
     auto item = w.box("item", 0, 0, 10, 10);
-    w.rt->startDrag(item);
+    w.rt->input().startDrag(item);
     item->destroy();
-    EXPECT_EQ(w.rt->dragging(), nullptr);
-    w.rt->pointerMove({5, 5});  // no crash
+    EXPECT_EQ(w.rt->input().dragging(), nullptr);
+    w.rt->input().pointerMove({5, 5});  // no crash
 }
 
 TEST(Drag, StageMoveListenersSeeThePointer) {
     rtt::World w(kArt);
     std::vector<float> xs;
     w.stage().on(rt::EventType::PointerMove, "m", [&](const rt::Event& e) { xs.push_back(e.stage.x); });
-    w.rt->pointerMove({1, 1});
-    w.rt->pointerMove({2, 2});
+    w.rt->input().pointerMove({1, 1});
+    w.rt->input().pointerMove({2, 2});
     EXPECT_EQ(xs, (std::vector<float>{1, 2}));
 }
 
 TEST(Cursor, HideAndShow) {
     rtt::World w(kArt);
-    EXPECT_TRUE(w.rt->cursorVisible());
-    w.rt->hideCursor();
-    EXPECT_FALSE(w.rt->cursorVisible());
-    w.rt->hideCursor();
-    EXPECT_FALSE(w.rt->cursorVisible());
-    w.rt->showCursor();
-    EXPECT_TRUE(w.rt->cursorVisible());
+    EXPECT_TRUE(w.rt->input().cursorVisible());
+    w.rt->input().hideCursor();
+    EXPECT_FALSE(w.rt->input().cursorVisible());
+    w.rt->input().hideCursor();
+    EXPECT_FALSE(w.rt->input().cursorVisible());
+    w.rt->input().showCursor();
+    EXPECT_TRUE(w.rt->input().cursorVisible());
 }
 
 }  // namespace

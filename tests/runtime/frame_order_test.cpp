@@ -18,9 +18,9 @@ TEST(FrameOrder, TimersTweensTimelinesCallbacksThenDrawing) {
     auto reel = w.place("Reel");
     reel->name = "reel";
     auto o = w.box("o", 0, 0, 1, 1);
-    w.rt->addScript("Reel", 2, [&](rt::Clip&) { t("timeline"); });
-    w.rt->setTimeout(frame1, [&] { t("timer"); });
-    w.rt->tween(o, {{rt::Prop::X, 1}}, frame1, rt::Ease::Default, [&] { t("tween"); });
+    w.rt->classes().addScript("Reel", 2, [&](rt::Clip&) { t("timeline"); });
+    w.rt->timers().setTimeout(frame1, [&] { t("timer"); });
+    w.rt->tweens().tween(o, {{rt::Prop::X, 1}}, frame1, rt::Ease::Default, [&] { t("tween"); });
     reel->on(rt::EventType::EnterFrame, "ef", [&](const rt::Event&) { t("enterFrame"); });
     w.rt->drawHook = [&] { t("draw"); };
     w.frames(1);
@@ -34,14 +34,14 @@ TEST(FrameOrder, EachStepSeesTheStepsBeforeIt) {
     rtt::World w(kArt);
     auto reel = w.place("Reel");
     auto o = w.box("o", 0, 0, 1, 1);
-    w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default);
+    w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default);
     float xInTimer = -1, xInScript = -1;
     int frameInTimer = 0, frameInCallback = 0;
-    w.rt->setTimeout(rtt::World::frameUs(12) / 1000.0, [&] {
+    w.rt->timers().setTimeout(rtt::World::frameUs(12) / 1000.0, [&] {
         xInTimer = o->x;
         frameInTimer = reel->currentFrame();
     });
-    w.rt->addScript("Reel", 1, [&](rt::Clip&) { xInScript = o->x; });  // frame 13 of the run: reel back on 1
+    w.rt->classes().addScript("Reel", 1, [&](rt::Clip&) { xInScript = o->x; });  // frame 13 of the run: reel back on 1
     w.stage().on(rt::EventType::EnterFrame, "ef", [&](const rt::Event&) { frameInCallback = reel->currentFrame(); });
     w.frames(12);
     EXPECT_NEAR(xInTimer, 100 * rt::ease(rt::Ease::Default, 11 / 24.0), 1e-3);  // before the tweens of frame 12
@@ -53,8 +53,8 @@ TEST(FrameOrder, EachStepSeesTheStepsBeforeIt) {
 TEST(FrameOrder, ParentsTimelineMovesBeforeItsChildren) {
     rtt::World w(kArt);
     rtt::Trace t;
-    w.rt->addScript("Outer", 2, [&](rt::Clip& c) { t("outer" + std::to_string(c.currentFrame())); });
-    w.rt->addScript("Reel", 2, [&](rt::Clip& c) { t("inner" + std::to_string(c.currentFrame())); });
+    w.rt->classes().addScript("Outer", 2, [&](rt::Clip& c) { t("outer" + std::to_string(c.currentFrame())); });
+    w.rt->classes().addScript("Reel", 2, [&](rt::Clip& c) { t("inner" + std::to_string(c.currentFrame())); });
     w.place("Outer");
     w.frames(1);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"outer2", "inner2"}));
@@ -82,7 +82,7 @@ TEST(FrameOrder, PlayingClipsAndListenersAreFoundAfterEveryChange) {
     auto holder = std::make_shared<rt::DisplayObject>(w.rt.get());
     auto mid = std::make_shared<rt::DisplayObject>(w.rt.get());
     holder->addChild(mid);
-    auto reel = w.rt->create("Reel");
+    auto reel = w.rt->classes().create("Reel");
     mid->addChild(reel);
     auto ear = std::make_shared<rt::DisplayObject>(w.rt.get());
     mid->addChild(ear);
@@ -118,7 +118,7 @@ TEST(FrameOrder, PlayingClipsAndListenersAreFoundAfterEveryChange) {
         EXPECT_EQ(w.stage().hasFrameWork(), s.work) << s.what;
     }
     // A clip that outlives its parent has none to tell of its changes.
-    auto kid = w.rt->create("Reel");
+    auto kid = w.rt->classes().create("Reel");
     {
         auto parent = std::make_shared<rt::DisplayObject>(w.rt.get());
         parent->addChild(kid);

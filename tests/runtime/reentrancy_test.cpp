@@ -169,26 +169,26 @@ TEST(Reentrancy, DestroyedClipCancelsWhatItOwns) {
     host->gotoAndStop(2);
     auto b = host->childShared("b");
     auto btn = b->childShared("btn");  // things below the destroyed clip count as well
-    auto timeout = w.rt->setTimeout(100, [&] { ++fired; }, b);
-    auto interval = w.rt->setInterval(10, [&] { ++fired; }, btn);
+    auto timeout = w.rt->timers().setTimeout(100, [&] { ++fired; }, b);
+    auto interval = w.rt->timers().setInterval(10, [&] { ++fired; }, btn);
     w.stage().on(rt::EventType::Click, "b", [&](const rt::Event&) { ++fired; }, b);
     w.stage().on(rt::EventType::EnterFrame, "b", [&](const rt::Event&) { ++fired; }, btn);
     w.rt->app().on(rt::EventType::Deactivate, "b", [&](const rt::Event&) { ++fired; }, b);
     auto a = host->childShared("a");
     a->on(rt::EventType::Click, "from b", [&](const rt::Event&) { ++fired; }, b);  // on a live object
-    w.rt->tween(b, {{rt::Prop::X, 100}}, 500, rt::Ease::Default, [&] { ++fired; });
-    w.rt->tween(btn, {{rt::Prop::Alpha, 0}}, 500, rt::Ease::Default, [&] { ++fired; });
+    w.rt->tweens().tween(b, {{rt::Prop::X, 100}}, 500, rt::Ease::Default, [&] { ++fired; });
+    w.rt->tweens().tween(btn, {{rt::Prop::Alpha, 0}}, 500, rt::Ease::Default, [&] { ++fired; });
 
     host->gotoAndStop(3);  // b's span ends: destroyed by the timeline
     EXPECT_FALSE(b->alive());
     EXPECT_FALSE(btn->alive());
-    EXPECT_FALSE(w.rt->timerActive(timeout));
-    EXPECT_FALSE(w.rt->timerActive(interval));
+    EXPECT_FALSE(w.rt->timers().timerActive(timeout));
+    EXPECT_FALSE(w.rt->timers().timerActive(interval));
     EXPECT_FALSE(w.stage().has(rt::EventType::Click, "b"));
     EXPECT_FALSE(w.stage().has(rt::EventType::EnterFrame, "b"));
     EXPECT_FALSE(w.rt->app().has(rt::EventType::Deactivate, "b"));
     EXPECT_FALSE(a->has(rt::EventType::Click, "from b"));
-    EXPECT_EQ(w.rt->activeTweens(), 0);
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 0);
     w.rt->advance(1000);
     w.click(a->localToStage({1, 1}));
     w.rt->deactivate();
@@ -255,12 +255,12 @@ TEST(Reentrancy, OwnerDestroyedAfterTheObjectItListenedOnIsGone) {
 TEST(Reentrancy, FrameScriptThatJumpsWhilePlaying) {
     rtt::World w(kArt);
     rtt::Trace t;
-    w.rt->addScript("Jumper", 2, [&](rt::Clip& c) {
+    w.rt->classes().addScript("Jumper", 2, [&](rt::Clip& c) {
         t("2");
         c.gotoAndPlay(4);
     });
-    w.rt->addScript("Jumper", 4, [&](rt::Clip&) { t("4"); });
-    w.rt->addScript("Jumper", 1, [&](rt::Clip&) { t("1"); });
+    w.rt->classes().addScript("Jumper", 4, [&](rt::Clip&) { t("4"); });
+    w.rt->classes().addScript("Jumper", 1, [&](rt::Clip&) { t("1"); });
     auto j = w.place("Jumper");
     w.frames(3);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"1", "2", "4", "1", "2", "4"}));
@@ -271,12 +271,12 @@ TEST(Reentrancy, FrameScriptThatDestroysItsClipOrItsParent) {
     for (bool parent : {false, true}) {
         rtt::World w(kArt);
         int later = 0;
-        w.rt->addScript("Panel", 1, [parent](rt::Clip& c) {
+        w.rt->classes().addScript("Panel", 1, [parent](rt::Clip& c) {
             if (parent) c.parent()->destroy();
             else c.destroy();
         });
-        w.rt->addScript("Panel", 1, [&](rt::Clip&) { ++later; });  // skipped: its clip is dead
-        w.rt->addScript("Button", 1, [&](rt::Clip&) { ++later; });  // the dead panel's children never enter
+        w.rt->classes().addScript("Panel", 1, [&](rt::Clip&) { ++later; });  // skipped: its clip is dead
+        w.rt->classes().addScript("Button", 1, [&](rt::Clip&) { ++later; });  // the dead panel's children never enter
         auto host = w.place("Host");
         later = 0;  // Host's "a" is a Button that entered its frame 1
         host->gotoAndStop(2);
@@ -291,7 +291,7 @@ TEST(Reentrancy, PlayingClipDestroyedByAnEarlierClipsScriptInTheSameFrame) {
     auto first = w.place("Jumper");
     auto second = w.place("Jumper");
     int secondRuns = 0;
-    w.rt->addScript("Jumper", 2, [&](rt::Clip& c) {
+    w.rt->classes().addScript("Jumper", 2, [&](rt::Clip& c) {
         if (&c == first.get()) second->destroy();
         else ++secondRuns;
     });
@@ -305,10 +305,10 @@ TEST(Reentrancy, TweenCompletionAndTimersThatDestroyEachOther) {
     rtt::World w(kArt);
     auto a = w.box("a", 0, 0, 1, 1), b = w.box("b", 0, 0, 1, 1);
     int bDone = 0, bTimer = 0;
-    w.rt->tween(a, {{rt::Prop::X, 1}}, 100, rt::Ease::Default, [&] { b->destroy(); });
-    w.rt->tween(b, {{rt::Prop::X, 1}}, 100, rt::Ease::Default, [&] { ++bDone; });
-    w.rt->setTimeout(100, [&] { ++bTimer; }, b);  // due with the tweens, but timers come first
-    w.rt->setTimeout(150, [&] { ++bTimer; }, b);
+    w.rt->tweens().tween(a, {{rt::Prop::X, 1}}, 100, rt::Ease::Default, [&] { b->destroy(); });
+    w.rt->tweens().tween(b, {{rt::Prop::X, 1}}, 100, rt::Ease::Default, [&] { ++bDone; });
+    w.rt->timers().setTimeout(100, [&] { ++bTimer; }, b);  // due with the tweens, but timers come first
+    w.rt->timers().setTimeout(150, [&] { ++bTimer; }, b);
     w.rt->advance(500);
     EXPECT_EQ(bDone, 0);
     EXPECT_EQ(bTimer, 1);
@@ -318,9 +318,9 @@ TEST(Reentrancy, TimerThatDestroysTheOwnerOfTheNextDueTimer) {
     rtt::World w(kArt);
     auto victim = w.box("v", 0, 0, 1, 1);
     int victimRuns = 0;
-    w.rt->setTimeout(50, [&] { victim->destroy(); });
-    w.rt->setTimeout(50, [&] { ++victimRuns; }, victim);
-    w.rt->setInterval(50, [&] { ++victimRuns; }, victim);
+    w.rt->timers().setTimeout(50, [&] { victim->destroy(); });
+    w.rt->timers().setTimeout(50, [&] { ++victimRuns; }, victim);
+    w.rt->timers().setInterval(50, [&] { ++victimRuns; }, victim);
     w.rt->advance(200);
     EXPECT_EQ(victimRuns, 0);
 }

@@ -32,7 +32,7 @@ struct World {
     // Makes a clip, puts it on the stage (or under `parent`) at (x, y) and enters its first frame.
     std::shared_ptr<rt::Clip> place(const std::string& cls, float x = 0, float y = 0,
                                     rt::DisplayObject* parent = nullptr) {
-        auto c = rt->create(cls);
+        auto c = rt->classes().create(cls);
         EXPECT_NE(c, nullptr) << cls;
         if (!c) return nullptr;
         c->x = x;
@@ -61,8 +61,8 @@ struct World {
 
     // Clicks at p: down and up at the same point.
     void click(rt::Point p) {
-        rt->pointerDown(p);
-        rt->pointerUp(p);
+        rt->input().pointerDown(p);
+        rt->input().pointerUp(p);
     }
 };
 

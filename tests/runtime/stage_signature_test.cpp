@@ -38,7 +38,7 @@ TEST(StageSignature, UnchangedWhileNothingDrawnChanges) {
     Scene s;
     uint64_t before = s.w.rt->stageSignature();
     EXPECT_EQ(before, s.w.rt->stageSignature());
-    s.w.rt->setInterval(100, [] {});
+    s.w.rt->timers().setInterval(100, [] {});
     s.w.frames(30);  // timers and timelines run; the playing clip's look is the same on both frames
     EXPECT_TRUE(s.still->isPlaying());
     EXPECT_EQ(before, s.w.rt->stageSignature());
@@ -87,7 +87,7 @@ TEST(StageSignature, ChangesWithEveryDrawnProperty) {
         {"child removed", [](Scene& s) { s.w.stage().removeChild(s.text.get()); }},
         {"child order", [](Scene& s) { s.w.stage().setChildIndex(s.text.get(), 0); }},
         {"a tween's step", [](Scene& s) {
-             s.w.rt->tween(s.dial, {{rt::Prop::X, 200}}, 1000);
+             s.w.rt->tweens().tween(s.dial, {{rt::Prop::X, 200}}, 1000);
              s.w.frames(1);
          }},
         {"image pixels", [](Scene& s) {

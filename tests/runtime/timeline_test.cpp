@@ -105,7 +105,7 @@ TEST(Timeline, TwentyFourFramesPerSecondOfVirtualTime) {
 
 TEST(Timeline, StoppedClipsStayAndStopInFrameScriptHolds) {
     rtt::World w(kArt);
-    w.rt->addScript("Reel", 2, [](rt::Clip& c) { c.stop(); });
+    w.rt->classes().addScript("Reel", 2, [](rt::Clip& c) { c.stop(); });
     auto c = w.place("Reel");
     w.frames(5);
     EXPECT_EQ(c->currentFrame(), 2);
@@ -121,7 +121,7 @@ TEST(Timeline, StoppedClipsStayAndStopInFrameScriptHolds) {
 TEST(Timeline, GotoToTheShownFrameDoesNotRerunItsScript) {
     rtt::World w(kArt);
     int runs = 0;
-    w.rt->addScript("Reel", 3, [&](rt::Clip&) { ++runs; });
+    w.rt->classes().addScript("Reel", 3, [&](rt::Clip&) { ++runs; });
     auto c = w.place("Reel");
     c->gotoAndStop(3);
     c->gotoAndStop(3);
@@ -132,7 +132,7 @@ TEST(Timeline, GotoToTheShownFrameDoesNotRerunItsScript) {
 
 TEST(Timeline, OnlyClipsOnTheStagePlay) {
     rtt::World w(kArt);
-    auto off = w.rt->create("Reel");
+    auto off = w.rt->classes().create("Reel");
     off->enterFirstFrame();
     w.frames(2);
     EXPECT_EQ(off->currentFrame(), 1);
@@ -216,7 +216,7 @@ TEST(EnterFrame, ChildrenFirstThenOwnScriptThenNewChildrenFirstFrames) {
         rtt::World w(kArt);
         rtt::Trace t;
         for (const char* cls : {"Host", "Kid", "Leaf"})
-            for (int f = 1; f <= 3; ++f) w.rt->addScript(cls, f, tracer(t, *w.rt));
+            for (int f = 1; f <= 3; ++f) w.rt->classes().addScript(cls, f, tracer(t, *w.rt));
         // Host has no name: its path is "@Host".
         std::shared_ptr<rt::Clip> host;
         if (k.from == 0) {
@@ -235,14 +235,14 @@ TEST(EnterFrame, ParentScriptSeesNewChildrenNotYetEntered) {
     rtt::World w(kArt);
     bool seen = false, enteredWhenSeen = true;
     int kidFrameOne = 0;
-    w.rt->addScript("Host", 2, [&](rt::Clip& h) {
+    w.rt->classes().addScript("Host", 2, [&](rt::Clip& h) {
         auto* b = h.child("b");
         seen = b != nullptr;
         if (b) enteredWhenSeen = b->asClip()->entered();
         EXPECT_NE(h.child("c"), nullptr);   // shapes too
         EXPECT_EQ(h.child("d"), nullptr);   // not this frame
     });
-    w.rt->addScript("Kid", 1, [&](rt::Clip&) { ++kidFrameOne; });
+    w.rt->classes().addScript("Kid", 1, [&](rt::Clip&) { ++kidFrameOne; });
     auto host = w.place("Host");
     EXPECT_EQ(kidFrameOne, 1);  // a
     host->gotoAndStop(2);
@@ -255,7 +255,7 @@ TEST(EnterFrame, ParentScriptSeesNewChildrenNotYetEntered) {
 TEST(EnterFrame, NewChildrenEnterInChildOrderDepthFirst) {
     rtt::World w(kArt);
     rtt::Trace t;
-    for (const char* cls : {"Pair", "Kid", "Leaf"}) w.rt->addScript(cls, 1, tracer(t, *w.rt));
+    for (const char* cls : {"Pair", "Kid", "Leaf"}) w.rt->classes().addScript(cls, 1, tracer(t, *w.rt));
     w.place("Pair");
     EXPECT_EQ(t.lines, (std::vector<std::string>{"Pair1:@Pair", "Kid1:@Pair.x", "Leaf1:@Pair.x.g", "Kid1:@Pair.y", "Leaf1:@Pair.y.g"}));
 }
@@ -264,8 +264,8 @@ TEST(EnterFrame, ChildMovedOffFrameOneByParentSkipsItsFirstFrameScript) {
     rtt::World w(kArt);
     rtt::Trace t;
     for (const char* cls : {"Host", "Kid", "Leaf"})
-        for (int f = 1; f <= 3; ++f) w.rt->addScript(cls, f, tracer(t, *w.rt));
-    w.rt->addScript("Host", 2, [](rt::Clip& h) { h.child("b")->asClip()->gotoAndStop(2); });
+        for (int f = 1; f <= 3; ++f) w.rt->classes().addScript(cls, f, tracer(t, *w.rt));
+    w.rt->classes().addScript("Host", 2, [](rt::Clip& h) { h.child("b")->asClip()->gotoAndStop(2); });
     auto host = w.place("Host");
     t.clear();
     host->gotoAndStop(2);
@@ -275,8 +275,8 @@ TEST(EnterFrame, ChildMovedOffFrameOneByParentSkipsItsFirstFrameScript) {
 TEST(EnterFrame, ChildDestroyedByParentScriptNeverEnters) {
     rtt::World w(kArt);
     int kidRuns = 0;
-    w.rt->addScript("Kid", 1, [&](rt::Clip&) { ++kidRuns; });
-    w.rt->addScript("Pair", 1, [](rt::Clip& p) { p.child("x")->destroy(); });
+    w.rt->classes().addScript("Kid", 1, [&](rt::Clip&) { ++kidRuns; });
+    w.rt->classes().addScript("Pair", 1, [](rt::Clip& p) { p.child("x")->destroy(); });
     auto pair = w.place("Pair");
     EXPECT_EQ(kidRuns, 1);  // y only
     EXPECT_EQ(rtt::childNames(*pair), (std::vector<std::string>{"y"}));
@@ -292,13 +292,13 @@ TEST(EnterFrame, ClipMadeByAScriptEntersItsFirstFrameWhenAdded) {
     } cases[] = {
         {"a frame script",
          [](rtt::World& w, rt::Clip& host, const std::function<void()>& make) {
-             w.rt->addScript("Host", 2, [make](rt::Clip&) { make(); });
+             w.rt->classes().addScript("Host", 2, [make](rt::Clip&) { make(); });
              host.gotoAndStop(2);
          },
          {"Host2:@Host", "in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out", "Kid1:@Host.b", "Leaf1:@Host.b.g"}},
         {"a timer",
          [](rtt::World& w, rt::Clip&, const std::function<void()>& make) {
-             w.rt->setTimeout(10, make);
+             w.rt->timers().setTimeout(10, make);
              w.rt->advance(20);
          },
          {"in", "Kid1:@Host.made", "Leaf1:@Host.made.g", "out"}},
@@ -313,13 +313,13 @@ TEST(EnterFrame, ClipMadeByAScriptEntersItsFirstFrameWhenAdded) {
         rtt::World w(kArt);
         rtt::Trace t;
         for (const char* cls : {"Host", "Kid", "Leaf"})
-            for (int f = 1; f <= 2; ++f) w.rt->addScript(cls, f, tracer(t, *w.rt));
+            for (int f = 1; f <= 2; ++f) w.rt->classes().addScript(cls, f, tracer(t, *w.rt));
         auto host = w.place("Host");
         host->stop();
         std::shared_ptr<rt::Clip> made;
         auto make = [&] {
             t("in");
-            made = w.rt->create("Kid");
+            made = w.rt->classes().create("Kid");
             made->name = "made";
             host->addChild(made);
             t("out");
@@ -353,17 +353,17 @@ TEST(EnterFrame, TimelineChildPlaysFromTheNextDisplayFrame) {
 TEST(Goto, InsideAFrameScriptIsCarriedOutAtOnce) {
     rtt::World w(kArt);
     rtt::Trace t;
-    w.rt->addScript("Chain", 2, [&](rt::Clip& c) {
+    w.rt->classes().addScript("Chain", 2, [&](rt::Clip& c) {
         t("2 in");
         c.gotoAndStop(4);
         t("2 out at " + std::to_string(c.currentFrame()));
     });
-    w.rt->addScript("Chain", 4, [&](rt::Clip& c) {
+    w.rt->classes().addScript("Chain", 4, [&](rt::Clip& c) {
         t("4 in");
         c.gotoAndStop(5);
         t("4 out at " + std::to_string(c.currentFrame()));
     });
-    w.rt->addScript("Chain", 5, [&](rt::Clip&) { t("5"); });
+    w.rt->classes().addScript("Chain", 5, [&](rt::Clip&) { t("5"); });
     auto c = w.place("Chain");
     c->gotoAndStop(2);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"2 in", "4 in", "5", "4 out at 5", "2 out at 5"}));
@@ -390,17 +390,17 @@ TEST(Goto, ScriptThatMovesItsClipEndsTheScriptsOfTheFrameItLeft) {
             rtt::World w(kArt);
             rtt::Trace t;
             bool moved = false;
-            w.rt->addScript("Chain", 2, [&](rt::Clip& c) {
+            w.rt->classes().addScript("Chain", 2, [&](rt::Clip& c) {
                 t("2a");
                 if (!std::exchange(moved, true)) k.move(c);
             });
-            w.rt->addScript("Chain", 2, [&](rt::Clip&) { t("2b"); });
-            w.rt->addScript("Chain", 2, [&](rt::Clip&) { t("2c"); });
-            w.rt->addScript("Chain", 3, [&](rt::Clip& c) {
+            w.rt->classes().addScript("Chain", 2, [&](rt::Clip&) { t("2b"); });
+            w.rt->classes().addScript("Chain", 2, [&](rt::Clip&) { t("2c"); });
+            w.rt->classes().addScript("Chain", 3, [&](rt::Clip& c) {
                 t("3");
                 c.gotoAndStop(2);
             });
-            w.rt->addScript("Chain", 4, [&](rt::Clip&) { t("4"); });
+            w.rt->classes().addScript("Chain", 4, [&](rt::Clip&) { t("4"); });
             auto c = w.place("Chain");
             if (playing) w.frames(1);
             else c->gotoAndStop(2);
@@ -411,8 +411,8 @@ TEST(Goto, ScriptThatMovesItsClipEndsTheScriptsOfTheFrameItLeft) {
 TEST(Goto, FirstFrameScriptThatJumpsGivesTheTargetFramesChildren) {
     rtt::World w(kArt);
     int kidRuns = 0;
-    w.rt->addScript("Host", 1, [](rt::Clip& h) { h.gotoAndStop(3); });
-    w.rt->addScript("Kid", 1, [&](rt::Clip&) { ++kidRuns; });
+    w.rt->classes().addScript("Host", 1, [](rt::Clip& h) { h.gotoAndStop(3); });
+    w.rt->classes().addScript("Kid", 1, [&](rt::Clip&) { ++kidRuns; });
     auto host = w.place("Host");
     EXPECT_EQ(host->currentFrame(), 3);
     EXPECT_EQ(rtt::childNames(*host), (std::vector<std::string>{"a", "c", "d"}));
@@ -424,8 +424,8 @@ TEST(Goto, RunawayChainIsCutWithOneLogLine) {
     rtt::World w(kArt);
     rtt::LogCapture log;
     int runs = 0;
-    w.rt->addScript("Ping", 2, [&](rt::Clip& c) { ++runs; c.gotoAndStop(3); });
-    w.rt->addScript("Ping", 3, [&](rt::Clip& c) { ++runs; c.gotoAndStop(2); });
+    w.rt->classes().addScript("Ping", 2, [&](rt::Clip& c) { ++runs; c.gotoAndStop(3); });
+    w.rt->classes().addScript("Ping", 3, [&](rt::Clip& c) { ++runs; c.gotoAndStop(2); });
     auto c = w.place("Ping");
     c->gotoAndStop(2);
     EXPECT_LE(runs, rt::Runtime::kMaxGotoDepth + 1);
@@ -453,9 +453,9 @@ TEST(Goto, BranchingRunawayStaysBounded) {
             c.gotoAndStop(b);
         };
     };
-    w.rt->addScript("Ping", 1, bounce(2, 3));
-    w.rt->addScript("Ping", 2, bounce(3, 1));
-    w.rt->addScript("Ping", 3, bounce(1, 2));
+    w.rt->classes().addScript("Ping", 1, bounce(2, 3));
+    w.rt->classes().addScript("Ping", 2, bounce(3, 1));
+    w.rt->classes().addScript("Ping", 3, bounce(1, 2));
     auto c = w.place("Ping");
     EXPECT_LT(runs, 10 * rt::Runtime::kMaxGotoDepth);
     EXPECT_EQ(log.count("too deep"), 1);
@@ -493,15 +493,15 @@ TEST(Timeline, ScriptsAddedByAScriptToItsFrameRunFromTheNextVisit) {
     rtt::World w(kArt);
     std::vector<int> ran;
     bool added = false;
-    w.rt->addScript("Reel", 2, [&](rt::Clip& c) {
+    w.rt->classes().addScript("Reel", 2, [&](rt::Clip& c) {
         if (added) return;
         added = true;
-        for (int i = 0; i < 200; ++i) w.rt->addScript("Reel", 2, [&ran, i](rt::Clip&) { ran.push_back(i); });
-        for (int i = 0; i < 50; ++i) w.rt->addScript("Reel", 1, [&ran](rt::Clip&) { ran.push_back(1000); });
+        for (int i = 0; i < 200; ++i) w.rt->classes().addScript("Reel", 2, [&ran, i](rt::Clip&) { ran.push_back(i); });
+        for (int i = 0; i < 50; ++i) w.rt->classes().addScript("Reel", 1, [&ran](rt::Clip&) { ran.push_back(1000); });
         c.stop();  // the script's captures are used after the lists of scripts have grown
         ran.push_back(-1);
     });
-    w.rt->addScript("Reel", 2, [&](rt::Clip&) { ran.push_back(-2); });
+    w.rt->classes().addScript("Reel", 2, [&](rt::Clip&) { ran.push_back(-2); });
     auto reel = w.place("Reel")->asClip();
     reel->gotoAndStop(2);
     EXPECT_EQ(ran, (std::vector<int>{-1, -2}));

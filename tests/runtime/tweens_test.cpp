@@ -39,7 +39,7 @@ TEST(Tweens, ValuesAtFrameTimesFollowTheEasing) {
         for (int n : frames) {
             rtt::World w(kArt);
             auto o = w.box("o", 0, 0, 10, 10);
-            w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, e);
+            w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 1000, e);
             w.frames(n);
             double t = rtt::World::frameUs(n) / 1e6;
             EXPECT_NEAR(o->x, 100 * rt::ease(e, t), 1e-3) << int(e) << " after " << n << " frames";
@@ -50,7 +50,7 @@ TEST(Tweens, EveryPropertyReachesItsTarget) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
     o->alpha = 0.2f;
-    w.rt->tween(o, {{rt::Prop::X, 30}, {rt::Prop::Y, -40}, {rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 0.5f},
+    w.rt->tweens().tween(o, {{rt::Prop::X, 30}, {rt::Prop::Y, -40}, {rt::Prop::ScaleX, 2}, {rt::Prop::ScaleY, 0.5f},
                     {rt::Prop::Alpha, 1}},
                 300);
     w.rt->advance(150);
@@ -63,7 +63,7 @@ TEST(Tweens, EveryPropertyReachesItsTarget) {
     EXPECT_FLOAT_EQ(o->scaleX, 2);
     EXPECT_FLOAT_EQ(o->scaleY, 0.5f);
     EXPECT_FLOAT_EQ(o->alpha, 1);
-    EXPECT_EQ(w.rt->activeTweens(), 0);
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 0);
 }
 
 // A property named twice in one tween goes to its later target, beside every other property.
@@ -74,7 +74,7 @@ TEST(Tweens, PropertyNamedTwiceGoesToItsLaterTarget) {
     std::vector<rt::TweenProp> props;
     for (rt::Prop p : all) props.push_back({p, 0.25f});
     props.push_back({rt::Prop::X, 60});
-    w.rt->tween(o, props, 300);
+    w.rt->tweens().tween(o, props, 300);
     w.rt->advance(300);
     EXPECT_FLOAT_EQ(o->x, 60);
     for (float v : {o->y, o->scaleX, o->scaleY, o->alpha}) EXPECT_FLOAT_EQ(v, 0.25f);
@@ -87,23 +87,23 @@ TEST(Tweens, CompletionAtTheExactEndEvenBetweenFrames) {
         auto o = w.box("o", 0, 0, 10, 10);
         std::vector<double> done;
         float xAtDone = -1;
-        w.rt->tween(o, {{rt::Prop::X, 100}}, d, rt::Ease::BackOut, [&] {
+        w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, d, rt::Ease::BackOut, [&] {
             done.push_back(w.rt->nowMs());
             xAtDone = o->x;
         });
-        EXPECT_TRUE(w.rt->tweening(o.get()));
+        EXPECT_TRUE(w.rt->tweens().tweening(o.get()));
         w.rt->advance(d + 1000);
         ASSERT_EQ(done.size(), 1u) << d;
         EXPECT_DOUBLE_EQ(done[0], d) << d;
         EXPECT_FLOAT_EQ(xAtDone, 100) << d;  // exactly at the end value
-        EXPECT_FALSE(w.rt->tweening(o.get()));
+        EXPECT_FALSE(w.rt->tweens().tweening(o.get()));
     }
 }
 
 TEST(Tweens, StartsFromTheCurrentValue) {
     rtt::World w(kArt);
     auto o = w.box("o", 50, 0, 10, 10);
-    w.rt->tween(o, {{rt::Prop::X, 150}}, 1000, rt::Ease::Default);
+    w.rt->tweens().tween(o, {{rt::Prop::X, 150}}, 1000, rt::Ease::Default);
     w.frames(12);
     EXPECT_NEAR(o->x, 50 + 100 * 0.75, 1e-3);
 }
@@ -112,11 +112,11 @@ TEST(Tweens, NewTweenOfAPropertyReplacesTheRunningOne) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
     rtt::Trace t;
-    w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("first"); });
+    w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("first"); });
     w.frames(12);  // 500 ms: x = 75
     float mid = o->x;
-    w.rt->tween(o, {{rt::Prop::X, 0}}, 500, rt::Ease::Default, [&] { t("second at " + std::to_string(int(w.rt->nowMs()))); });
-    EXPECT_EQ(w.rt->activeTweens(), 1);
+    w.rt->tweens().tween(o, {{rt::Prop::X, 0}}, 500, rt::Ease::Default, [&] { t("second at " + std::to_string(int(w.rt->nowMs()))); });
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 1);
     EXPECT_FLOAT_EQ(o->x, mid);  // no jump
     w.rt->advance(2000);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"second at 1000"}));  // the replaced completion never fires
@@ -128,12 +128,12 @@ TEST(Tweens, ReplacementIsPerProperty) {
     auto o = w.box("o", 0, 0, 10, 10);
     auto other = w.box("other", 0, 0, 10, 10);
     rtt::Trace t;
-    w.rt->tween(o, {{rt::Prop::X, 100}, {rt::Prop::Y, 100}}, 1000, rt::Ease::Default, [&] { t("xy"); });
-    w.rt->tween(other, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("other"); });
+    w.rt->tweens().tween(o, {{rt::Prop::X, 100}, {rt::Prop::Y, 100}}, 1000, rt::Ease::Default, [&] { t("xy"); });
+    w.rt->tweens().tween(other, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("other"); });
     w.rt->advance(500);
-    w.rt->tween(o, {{rt::Prop::X, -50}}, 200, rt::Ease::Default, [&] { t("x"); });
-    w.rt->tween(o, {{rt::Prop::Alpha, 0}}, 200, rt::Ease::Default, [&] { t("alpha"); });
-    EXPECT_EQ(w.rt->activeTweens(), 4);
+    w.rt->tweens().tween(o, {{rt::Prop::X, -50}}, 200, rt::Ease::Default, [&] { t("x"); });
+    w.rt->tweens().tween(o, {{rt::Prop::Alpha, 0}}, 200, rt::Ease::Default, [&] { t("alpha"); });
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 4);
     w.rt->advance(1000);
     // x was taken over; y, the other object's x and the alpha tween run on
     EXPECT_FLOAT_EQ(o->x, -50);
@@ -150,9 +150,9 @@ TEST(Tweens, ManyReplacedTweensLeaveTheLastOnTime) {
     auto o = w.box("o", 0, 0, 10, 10);
     auto other = w.box("other", 0, 0, 10, 10);
     rtt::Trace t;
-    w.rt->tween(other, {{rt::Prop::Y, 10}}, 700, rt::Ease::Default, [&] { t("other at " + std::to_string(int(w.rt->nowMs()))); });
+    w.rt->tweens().tween(other, {{rt::Prop::Y, 10}}, 700, rt::Ease::Default, [&] { t("other at " + std::to_string(int(w.rt->nowMs()))); });
     for (int i = 1; i <= 500; ++i) {
-        w.rt->tween(o, {{rt::Prop::X, static_cast<float>(i)}}, 1000 - i, rt::Ease::Default,
+        w.rt->tweens().tween(o, {{rt::Prop::X, static_cast<float>(i)}}, 1000 - i, rt::Ease::Default,
                     [&, i] { t("o " + std::to_string(i) + " at " + std::to_string(int(w.rt->nowMs()))); });
         if (i % 50 == 0) w.rt->advance(1);
     }
@@ -168,16 +168,16 @@ TEST(Tweens, AReplacedTweensEndIsNotTakenForTheTweenMadeAfterIt) {
     auto o = w.box("o", 0, 0, 10, 10);
     auto other = w.box("other", 0, 0, 10, 10);
     rtt::Trace t;
-    w.rt->tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("replaced"); });
+    w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 1000, rt::Ease::Default, [&] { t("replaced"); });
     w.rt->advance(100);
-    w.rt->tween(o, {{rt::Prop::X, 0}}, 50, rt::Ease::Default, [&] { t("o at " + std::to_string(int(w.rt->nowMs()))); });
+    w.rt->tweens().tween(o, {{rt::Prop::X, 0}}, 50, rt::Ease::Default, [&] { t("o at " + std::to_string(int(w.rt->nowMs()))); });
     w.rt->advance(40);  // past frame 3, at 125 ms
     const int made = static_cast<int>(w.rt->nowMs());
-    w.rt->tween(other, {{rt::Prop::Y, 200}}, 2000, rt::Ease::Default,
+    w.rt->tweens().tween(other, {{rt::Prop::Y, 200}}, 2000, rt::Ease::Default,
                 [&] { t("other at " + std::to_string(int(w.rt->nowMs()))); });
     w.rt->advance(1100);
     EXPECT_EQ(t.lines, (std::vector<std::string>{"o at 150"}));
-    EXPECT_EQ(w.rt->activeTweens(), 1);
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 1);
     EXPECT_GT(other->y, 0);
     EXPECT_LT(other->y, 200);
     w.rt->advance(1000);
@@ -189,9 +189,9 @@ TEST(Tweens, CompletionMayStartTheNextTween) {
     rtt::World w(kArt);
     auto o = w.box("o", 0, 0, 10, 10);
     std::vector<double> done;
-    w.rt->tween(o, {{rt::Prop::X, 100}}, 100, rt::Ease::Default, [&] {
+    w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 100, rt::Ease::Default, [&] {
         done.push_back(w.rt->nowMs());
-        w.rt->tween(o, {{rt::Prop::X, 0}}, 100, rt::Ease::Default, [&] { done.push_back(w.rt->nowMs()); });
+        w.rt->tweens().tween(o, {{rt::Prop::X, 0}}, 100, rt::Ease::Default, [&] { done.push_back(w.rt->nowMs()); });
     });
     w.rt->advance(500);
     EXPECT_EQ(done, (std::vector<double>{100, 200}));
@@ -205,13 +205,13 @@ TEST(Tweens, ZeroLengthTweenStartedFromACompletionEndsInTheNextFrame) {
     std::function<void()> again = [&] {
         done.push_back(w.rt->nowMs());
         if (done.size() < 1000)  // bounded, so a broken runtime cannot hang the suite
-            w.rt->tween(o, {{rt::Prop::X, static_cast<float>(done.size())}}, 0, rt::Ease::Default, again);
+            w.rt->tweens().tween(o, {{rt::Prop::X, static_cast<float>(done.size())}}, 0, rt::Ease::Default, again);
     };
-    w.rt->tween(o, {{rt::Prop::X, 0}}, 0, rt::Ease::Default, again);  // started outside any callback: ends now
+    w.rt->tweens().tween(o, {{rt::Prop::X, 0}}, 0, rt::Ease::Default, again);  // started outside any callback: ends now
     w.rt->advance(100);
     EXPECT_EQ(done, (std::vector<double>{0, rtt::World::frameUs(1) / 1000.0, rtt::World::frameUs(2) / 1000.0}));
     EXPECT_FLOAT_EQ(o->x, 2);
-    EXPECT_EQ(w.rt->activeTweens(), 1);  // the fourth ends with frame 3
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 1);  // the fourth ends with frame 3
 }
 
 TEST(Tweens, ObjectDestroyedOrDroppedEndsTheTweenSilently) {
@@ -220,26 +220,26 @@ TEST(Tweens, ObjectDestroyedOrDroppedEndsTheTweenSilently) {
         auto o = std::make_shared<rt::DisplayObject>(w.rt.get());
         w.stage().addChild(o);
         int done = 0;
-        w.rt->tween(o, {{rt::Prop::X, 100}}, 100, rt::Ease::Default, [&] { ++done; });
-        w.rt->tween(o, {{rt::Prop::Y, 100}}, 30, rt::Ease::Default, [&] { ++done; });  // ends between frames
+        w.rt->tweens().tween(o, {{rt::Prop::X, 100}}, 100, rt::Ease::Default, [&] { ++done; });
+        w.rt->tweens().tween(o, {{rt::Prop::Y, 100}}, 30, rt::Ease::Default, [&] { ++done; });  // ends between frames
         w.rt->advance(10);
         if (destroy) {
             o->destroy();
-            EXPECT_EQ(w.rt->activeTweens(), 0);
+            EXPECT_EQ(w.rt->tweens().activeTweens(), 0);
         } else {
             w.stage().removeChild(o.get());
         }
         o.reset();
         w.rt->advance(500);
         EXPECT_EQ(done, 0) << (destroy ? "destroyed" : "dropped");
-        EXPECT_EQ(w.rt->activeTweens(), 0);
+        EXPECT_EQ(w.rt->tweens().activeTweens(), 0);
     }
 }
 
 TEST(Tweens, NullTargetIsIgnored) {
     rtt::World w(kArt);
-    w.rt->tween(nullptr, {{rt::Prop::X, 1}}, 100);
-    EXPECT_EQ(w.rt->activeTweens(), 0);
+    w.rt->tweens().tween(nullptr, {{rt::Prop::X, 1}}, 100);
+    EXPECT_EQ(w.rt->tweens().activeTweens(), 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(GameTest, VideoInsertShowsTheVideoUnlessOfflineAndOpensNoPage) {
         launch();
         play(std::string("online\n") + kPastSplash + kToMain + "wait 1000\nexpect field RequestFilled true\n" +
              (offline ? "offline\nexpect flag monVal true\n" : ""));
-        auto holder = game->runtime().create("VideoBreak");
+        auto holder = game->runtime().classes().create("VideoBreak");
         ASSERT_TRUE(holder);
         holder->name = "vidMc";
         shell().root().addChild(holder);
