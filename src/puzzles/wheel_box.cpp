@@ -8,16 +8,9 @@
 namespace puzzles {
 
 void WheelBox::registerScripts() {
+    // The first tap on the lid opens it for good: the box does not zoom in.
     rt_.addScript(kBox, 1, [](rt::Clip& box) {
-        box.stop();
-        if (MyVar::isSet(kLidOpen)) {
-            box.gotoAndStop(kOpenLid);
-            return;
-        }
-        rt::DisplayObject* cc = box.child("cc");
-        if (!cc) return;
-        parts::asButton(*cc);
-        parts::onTap(*cc, box, "ccFun", [](rt::Clip& b) {
+        parts::closedLook(box, kLidOpen, kOpenLid, [](rt::Clip& b) {
             parts::setFlag(kLidOpen);
             b.gotoAndStop(kOpenLid);
         });
