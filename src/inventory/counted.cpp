@@ -107,9 +107,7 @@ void Counted::takeUnit(int id, rt::DisplayObject& thing) {
 
 void Counted::RoundTakeFun() {
     if (MyVar::RoundCount != 0 && !(MyVar::battery1_hit && MyVar::battery2_hit)) return;
-    if (auto* ic = bar_.icon(9)) ic->x = 1500;
-    std::erase(bar_.array, 9);
-    bar_.funloop();
+    bar_.Splicefun(9);
 }
 
 }  // namespace inventory

@@ -131,10 +131,9 @@ void apply(rt::Clip& target, const Effect& e) {
 
 }  // namespace
 
-Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen, Bar& bar) {
+Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen, Bar& bar, int item) {
     rt::Clip* pic = tl.clip("called");
     if (!pic) return Ending::None;
-    int item = pic->intField("id");
     for (const auto& r : itemRules()) {
         if (r.item != item) continue;
         rt::Clip* target = targetOf(tl, panelOpen, r);

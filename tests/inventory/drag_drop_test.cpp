@@ -66,7 +66,7 @@ TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
     play("expect dor1.dor.m7.frame 2\ndrag pannals.content.md37 dor1.dor.m7.box.hit\n"
          "expect flag spanner_hit true\nexpect held 61,8\n");
     EXPECT_GE(rt::findPath(shell().root(), "dor1.dor.m7.box")->asClip()->currentFrame(), 2);
-    EXPECT_EQ(shell().bar().icon(37)->x, -500);
+    EXPECT_EQ(shell().bar().icon(37)->x, 1500) << "parked out of the bar";
     EXPECT_EQ(shell().bar().icon(8)->y, shell().bar().slot(1)->y);
     EXPECT_EQ(picture().x, 1500);
 }
