@@ -27,7 +27,6 @@ void DragDrop::inventrys() {
         ic->on(rt::EventType::PointerDown, "pannalscontentclicks",
                [this, id](const rt::Event& e) { pannalscontentclicks(e, id); });
     }
-    panel_.armClose();
 }
 
 void DragDrop::pannalscontentclicks(const rt::Event& e, int id) {

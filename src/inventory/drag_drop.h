@@ -26,7 +26,7 @@ public:
     // Back to start-up values.
     void reset();
 
-    // Every icon's press, and the panel's close (the icon set-up).
+    // Every icon's press (the icon set-up).
     void inventrys();
     // The press on the icon of item `id`.
     void pannalscontentclicks(const rt::Event& e, int id);

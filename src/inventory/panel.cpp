@@ -114,10 +114,12 @@ void Panel::btncloserfuns() {
     }
 }
 
-void Panel::armClose() {
+void Panel::arm() {
     if (auto* panel = tl_.ctl("panel"))
-        if (auto* btn = panel->child("btn"))
+        if (auto* btn = panel->child("btn")) {
+            btn->tabEnabled = false;
             btn->on(rt::EventType::PointerDown, "btncloserfuns", [this](const rt::Event&) { btncloserfuns(); });
+        }
 }
 
 void Panel::givePendingSets() {

@@ -94,7 +94,17 @@ void Navigation::enterView(int frame) {
     MyVar::so().set("lastFrame", frame);
 }
 
+void Navigation::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
+    rt.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
+    rt.addScript("BlackTween", 8, [](rt::Clip& c) {
+        c.stop();
+        c.visible = false;
+    });
+}
+
 void Navigation::armArrows() {
+    if (auto* t = tl_.ctl("BlackTween")) t->visible = false;
     for (const Arrow& a : kArrows)
         if (auto* o = tl_.ctl(a.name)) {
             o->buttonMode = true;

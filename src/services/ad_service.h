@@ -21,6 +21,7 @@ public:
     rt::TimerId tInt = 0;    // the countdown's 1-second timer
     bool smartVis1 = false;  // the smart banner was asked for
     bool smartVis2 = false;  // the standard banner was asked for
+    bool adStatus = false;   // the break's insert was stopped as the game went to the background
 
     void registerScripts();
     void registerFields(state::FieldTable& fields);
@@ -43,10 +44,17 @@ public:
     // The end of play: a break under way ends without its interstitial, and the countdown stops for
     // good.
     void endOfPlay();
+    // The ad-break holder shows its insert ("adv"): play is held meanwhile.
+    bool breakShowing() const;
+    // The game goes to the background: an insert in the middle of its count (frames 2 to 88) stops
+    // where it is, and plays on when the game is back in front.
+    void holdBreak();
+    void resumeBreak();
     // A failed interstitial waits for its time before it is asked for again.
     bool retryPending() const { return retry_.pending(); }
 
 private:
+    rt::Clip* insert() const;  // the running break's insert, null when none shows
     state::MainTimeline& tl_;
     const state::PlayState& play_;
     svc::AdNetwork& ads_;

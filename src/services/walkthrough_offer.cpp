@@ -30,6 +30,7 @@ void WalkthroughOffer::registerScripts() {
 }
 
 void WalkthroughOffer::wireWalkButton() {
+    hide();
     if (auto* walk = tl_.ctl("walk_btn")) {
         walk->buttonMode = true;
         walk->tabEnabled = false;

@@ -14,7 +14,7 @@ public:
 
     // The dialog wires its yes and no buttons.
     void registerScripts();
-    // The walkthrough button takes the hand cursor and opens the offer on a click.
+    // The offer closed, and the walkthrough button with the hand cursor, opening it on a click.
     void wireWalkButton();
     void walk_fun();
     // Handles the pending yes or no.

@@ -69,7 +69,6 @@ public:
     services::WalkthroughOffer& offer() { return offer_; }
 
     // ---- the shell's own fields ----
-    bool adStatus = false;         // the ad-break insert was frozen by a deactivation
     bool myFormatLoaded = false;   // the end screen's empty text format is applied to the score text
 
     // ---- start-up and lifecycle ----
@@ -135,6 +134,6 @@ private:
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
     services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};
     services::StoreLinks storeLinks_{rt_, ratingPush_, svc_.device};
-    GameClock clock_{timeline_, play_};
+    GameClock clock_{timeline_, play_, ads_};
     effects::Snow snow_{rt_};
 };

@@ -112,7 +112,6 @@ void Ads::allremovedfuns() {
     clock_.stop();
     play_.gameStatus = true;
     ads_.endOfPlay();
-    adStatus = false;  // a break frozen by the background ends with it
     nav_.disarmArrows();
     clock_.disarmPause();
     drag_.disarm();

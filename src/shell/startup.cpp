@@ -52,24 +52,13 @@ void Ads::onResume(const rt::Event&) {
 
 void Ads::toBackground() {
     svc_.device.stopAllSounds();
-    if (timeline_.adBreakShowing()) {
-        rt::DisplayObject* insObj = clip("nMc")->child("ins");
-        rt::Clip* ins = insObj ? insObj->asClip() : nullptr;
-        if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
-            adStatus = true;
-            ins->stop();
-        }
-    }
+    ads_.holdBreak();
     if (play_.gametimeStart) play_.timedeactive = true;
     if (play_.once) save_.saveFun();
 }
 
 void Ads::backInFront() {
-    if (timeline_.adBreakShowing() && adStatus) {
-        adStatus = false;
-        if (rt::DisplayObject* insObj = clip("nMc")->child("ins"))
-            if (rt::Clip* ins = insObj->asClip()) ins->play();
-    }
+    ads_.resumeBreak();
     play_.timedeactive = false;
 }
 
