@@ -1,4 +1,5 @@
 // The screens of the main timeline: splash, title, instructions, end of play and the end screen.
+#include <functional>
 #include <string>
 
 #include "shell/ads.h"
@@ -10,6 +11,11 @@ void asButton(rt::DisplayObject* o) {
     if (!o) return;
     o->tabEnabled = false;
     o->buttonMode = true;
+}
+// A screen's button that acts on the press, subscribed under `key`.
+void onPress(rt::DisplayObject* o, const char* key, std::function<void()> fn) {
+    asButton(o);
+    if (o) o->on(rt::EventType::PointerDown, key, [fn = std::move(fn)](const rt::Event&) { fn(); });
 }
 }  // namespace
 
@@ -35,7 +41,7 @@ void Ads::registerSplash() {
     rt_.addScript("Symbol1copy9_2", 1, [this](rt::Clip& dialog) {
         if (auto* ok = dialog.child("okBtn")) {
             asButton(ok);
-            ok->on(rt::EventType::Click, "okBtnFun", [this](const rt::Event& e) { okBtnFun(e); });
+            ok->on(rt::EventType::Click, "okBtnFun", [this](const rt::Event&) { okBtnFun(); });
         }
     });
     // A decorative overlay that lets every press through.
@@ -48,9 +54,7 @@ void Ads::registerSplash() {
 void Ads::frame2() {
     root().stop();
     ratingPush_.wireRateBtn();
-    auto* play = ctl("play_btn");
-    asButton(play);
-    if (play) play->on(rt::EventType::PointerDown, "playNow1", [this](const rt::Event&) { playNow1(); });
+    onPress(ctl("play_btn"), "playNow1", [this] { playNow1(); });
     // Continue is offered for a stored game that passes its checks; the player is told of one that
     // does not, and of a save folder another copy of the game holds.
     using V = savegame::Reading::Verdict;
@@ -85,9 +89,7 @@ void Ads::playNow1() {
 void Ads::frame3() {
     root().stop();
     ratingPush_.wireRateBtn();
-    auto* next = ctl("next_btns");
-    asButton(next);
-    if (next) next->on(rt::EventType::PointerDown, "nxtpage", [this](const rt::Event&) { nxtpage(); });
+    onPress(ctl("next_btns"), "nxtpage", [this] { nxtpage(); });
 }
 
 void Ads::nxtpage() {
@@ -131,9 +133,7 @@ void Ads::frame12() {
             tf->embedFonts = myFormatLoaded;
             tf->text = std::to_string(clock_.score);
         }
-    auto* again = ctl("again_btn");
-    asButton(again);
-    if (again) again->on(rt::EventType::PointerDown, "playNow", [this](const rt::Event&) { playNow(); });
+    onPress(ctl("again_btn"), "playNow", [this] { playNow(); });
 }
 
 void Ads::playNow() {
