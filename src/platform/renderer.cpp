@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr float kOutline = 2;     // outline thickness, stage units
 constexpr int kMaxFontPx = 512;   // beyond this a caption is not worth a texture
 constexpr size_t kMaxFonts = 48;  // open font sizes kept at once
 
@@ -24,6 +23,20 @@ void reportBrokenFont(const std::string& file, const char* why) {
     if (reported.insert(file).second)
         rt::log(rt::LogLevel::Error,
                 "font '" + file + "' cannot be opened (" + why + "); drawing without text");
+}
+
+// What an object and its shown children draw, in stage coordinates: the rectangle its glow goes
+// around. Its bounds can be larger: a look that draws nothing (a probe that only measures) counts
+// in them, not here.
+rt::Rect drawnRect(rt::DisplayObject& o, const rt::Transform& t) {
+    rt::Rect r;
+    if (const auto& l = o.look; l && ((l->fill && l->fill->a > 0) || l->outline || !l->caption.empty()))
+        r = t.apply(l->rect);
+    if (rt::TextField* tf = o.asText(); tf && !tf->text.empty()) r = r.united(t.apply(rt::Rect{0, 0, tf->width, tf->height}));
+    if (rt::Rect c = o.contentRect(); !c.empty()) r = r.united(t.apply(c));
+    for (const auto& kid : o.children())
+        if (kid->visible && kid->alpha > 0) r = r.united(drawnRect(*kid, t.then(kid->x, kid->y, kid->scaleX, kid->scaleY)));
+    return r;
 }
 
 int pow2AtLeast(int n) {
@@ -336,7 +349,7 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     }
     // The halo sits below the object so the object itself stays crisp.
     if (!obj.filters.empty()) {
-        rt::Rect b = obj.stageBounds();
+        rt::Rect b = drawnRect(obj, c.t);
         for (const auto& g : obj.filters) drawGlow(g, b, c.alpha);
     }
     if (obj.look) drawLook(*obj.look, c);
@@ -381,10 +394,11 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     if (look.caption.empty() || fontBroken_) return;
     uint8_t alpha = scaled(look.captionColor.a, c.alpha);
     if (alpha == 0) return;
-    // Lay the caption out at the object's on-screen size; line breaks follow the rect's width.
+    // Lay the caption out at the object's on-screen size; line breaks follow the rect's width less
+    // the inset on either side.
     float pxX = std::abs(c.t.sx) * outSx_, pxY = std::abs(c.t.sy) * outSy_;
     int size = static_cast<int>(std::lround(look.captionSize * pxY));
-    int wrap = std::max(1, static_cast<int>(look.rect.w * pxY));
+    int wrap = std::max(1, static_cast<int>((look.rect.w - 2 * kCaptionInset) * pxY));
     const TextEntry* e = text(look.caption, size, look.captionColor, wrap, TTF_WRAPPED_ALIGN_CENTER);
     if (!e) return;
     // A stretched output (non-uniform scale) stretches the text the same way.

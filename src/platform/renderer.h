@@ -28,6 +28,11 @@ namespace platform {
 // the one SDL's software renderer has its fast paths for.
 inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// A look's outline is drawn this thick inside its rectangle (stage units); its caption is wrapped
+// this far inside the left and right edges, so no text runs into its frame.
+inline constexpr float kOutline = 2;
+inline constexpr float kCaptionInset = 3;
+
 // One SDL call as the renderer issued it, for replaying a frame with bare SDL (the benchmarks).
 struct DrawCall {
     enum class Kind { Clear, Fill, Clip, Copy, Geometry } kind;
@@ -126,7 +131,8 @@ class StageRenderer {
     void drawObject(rt::DisplayObject& obj, const Ctx& parent);
     void drawLook(const rt::Look& look, const Ctx& c);
     void drawTextField(const rt::TextField& tf, const Ctx& c);
-    void drawGlow(const rt::GlowFilter& glow, const rt::Rect& stageBounds, float alpha);
+    // A soft halo around `around` (stage coordinates): what the object draws.
+    void drawGlow(const rt::GlowFilter& glow, const rt::Rect& around, float alpha);
     void drawBitmap(const rt::Bitmap& bm, const Ctx& c);
     void drawBatch(const rt::SpriteBatch& batch, const Ctx& c);
     // The batch's visible sprites as quads in vertices_ (indices_ covering them); returns the count.

@@ -2,7 +2,8 @@
 //   1 (closed): solved: to the opened frame; otherwise cc zooms in;
 //   2 (zoomed): the panel's back button returns to 1; solved: to the opened frame; otherwise the
 //               lamps dark, the buttons up and numbered 1 to 9;
-//   3:          the opening takes the input lock and brings the container's close button back;
+//   3:          the opening (400 ms after the solving tap, which keeps the input locked until then)
+//               takes the input lock and brings the container's close button back;
 //   25, 26:     the input is freed; the opened frame holds the pick-up.
 // Lit lamps last only while the zoomed view stays open.
 #include "puzzles/lamp_panel.h"
@@ -63,25 +64,30 @@ void LampPanel::zoomed(rt::Clip& panel) {
 void LampPanel::press(rt::Clip& panel, rt::Clip& button) {
     button.filters = {parts::yellowGlow()};
     nav_.DisabledFunc();
-    std::weak_ptr<rt::DisplayObject> weakButton = button.shared_from_this();
-    rt_.setTimeout(300, [this, weakButton] {
-        nav_.EnabledFunc();
-        if (auto b = weakButton.lock()) b->filters.clear();
-    });  // not owned by the panel: the input is freed whatever becomes of it
     if (parts::allSet(kNeeds) && button.currentFrame() == 1)
         if (rt::Clip* lamp = lampOf(panel, button.name)) {
             lamp->gotoAndStop(2);
             button.gotoAndStop(2);
         }
-    if (!allLit(panel)) return;
+    // The solving tap keeps the input locked into the opening, which frees it at its end: freed in
+    // between, the back button would work and the panel jump to its opened frame while the opening
+    // was still to play over it. Neither timer is the panel's, so the input is freed whatever
+    // becomes of the panel.
+    const bool solving = allLit(panel);
+    std::weak_ptr<rt::DisplayObject> weakButton = button.shared_from_this();
+    rt_.setTimeout(300, [this, weakButton, solving] {
+        if (!solving) nav_.EnabledFunc();
+        if (auto b = weakButton.lock()) b->filters.clear();
+    });
+    if (!solving) return;
     parts::setFlag(kSolved);
-    nav_.DisabledFunc();
     std::weak_ptr<rt::DisplayObject> weak = panel.shared_from_this();
-    rt_.setTimeout(400, [weak] {
+    rt_.setTimeout(400, [this, weak] {
         auto o = weak.lock();
         rt::Clip* p = o ? o->asClip() : nullptr;
         if (p && p->alive()) p->gotoAndPlay(kLock);
-    }, panel.shared_from_this());
+        else nav_.EnabledFunc();  // no panel left to open: nothing else would free the input
+    });
 }
 
 }  // namespace puzzles

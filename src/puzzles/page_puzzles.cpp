@@ -83,8 +83,9 @@ void PagePuzzles::registerMobileEnd() {
         auto screen = rt_.create(kMobileScreen);
         if (!screen) return;
         screen->name = "screen";
-        screen->x = 270;
-        screen->y = 60;
+        // Right of the page's caption, clear of the final button.
+        screen->x = 296;
+        screen->y = 70;
         page.addChild(screen);
     };
     rt_.addScript(kMobilePage, kMobileReady, [showScreen](rt::Clip& page) {

@@ -25,7 +25,8 @@ const char* kArt = R"json({"clips": [
    "children": [{"name": "label", "text": "dial 1", "x": 10, "y": 60, "width": 180, "height": 30, "color": "#ffff00"}]},
   {"class": "Group", "children": []},
   {"class": "Caption", "size": [100, 200],
-   "looks": [{"caption": "a rather long caption that has to wrap", "captionSize": 16}]}
+   "looks": [{"caption": "a rather long caption that has to wrap", "captionSize": 16}]},
+  {"class": "Tight", "size": [80, 48], "looks": [{"caption": "lamp: dark", "captionSize": 14}]}
 ]})json";
 
 // A software renderer drawing into a surface whose pixels the test reads back.
@@ -152,7 +153,7 @@ TEST_F(StageDrawing, AlphaMultipliesAndHiddenObjectsDrawNothing) {
     }
 }
 
-TEST_F(StageDrawing, CaptionWrapsInsideItsRectAndTextFieldsFollowTheirAlignment) {
+TEST_F(StageDrawing, CaptionWrapsInsideItsRectsInsetAndTextFieldsFollowTheirAlignment) {
     add("Caption", 300, 100);
     {
         Canvas cv(800, 480);
@@ -166,6 +167,19 @@ TEST_F(StageDrawing, CaptionWrapsInsideItsRectAndTextFieldsFollowTheirAlignment)
         EXPECT_NEAR((box.t + box.b) / 2.0, 200, 6);  // centred vertically in 100..300
     }
     runtime->stage().children().back()->destroy();
+    {
+        // 78 px of text in an 80 px rect would run into its outline: it wraps inside the inset.
+        add("Tight", 300, 100);
+        Canvas cv(800, 480);
+        platform::StageRenderer r(cv.renderer, kFont);
+        r.draw(*runtime, 800, 480);
+        auto box = cv.litBox();
+        ASSERT_GE(box.l, 0);
+        EXPECT_GT(box.b - box.t, 20) << "two lines of 14 px text";
+        EXPECT_GE(box.l, 300 + platform::kCaptionInset);
+        EXPECT_LT(box.r, 380 - platform::kCaptionInset);
+        runtime->stage().children().back()->destroy();
+    }
 
     struct Case {
         const char* align;

@@ -1,14 +1,19 @@
 // The flood board and its holder through the game: a search over the board's own neighbours shows
 // the start position reaches all colour 4 in at most eight moves, and the moves it finds solve the
 // board when tapped; then the edge cases of selecting, spreading, moving, resetting and the ninth
-// move, and the holder's opened look.
+// move, and the holder's opened look, and the selection as it is drawn.
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/renderer.h"
 #include "puzzle_fixture.h"
+#include "puzzles/closeup_parts.h"
 #include "puzzles/flood_board.h"
 
 namespace {
@@ -246,6 +251,57 @@ TEST_F(FloodBoard, TheHolderZoomsInAndOutAndOpensStraightOnceSolved) {
     continueIn("f3", 6, {{"puzzle1", true}, {"clue_taken", true}});
     play("expect " + holder + ".frame 7\nexpect " + holder + ".clue.visible false\nexpect " + holder +
          ".mobile.visible true\ntap " + holder + ".mobile\nidle\nexpect held 40\n");
+}
+
+// As drawn: a selected cell's glow rings the cell itself, not its bounds, which take in its six
+// neighbour probes (20 to 24 px beyond the cell); the probes measure and draw nothing.
+TEST_F(FloodBoard, TheGlowRingsEachSelectedCellAndTheProbesDrawNothing) {
+    openBoard();
+    play(tapCell(9) + "wait 500\n");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(surface && renderer);
+    std::vector<platform::DrawCall> calls;
+    {
+        platform::StageRenderer drawer(renderer, ESCAPE_FONT_FILE);
+        drawer.record(&calls);
+        drawer.draw(game->runtime(), 800, 480);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+
+    std::vector<rt::Rect> selected, probes;
+    for (int n = 1; n <= kCells; ++n) {
+        rt::Clip* c = clipAt(cell(n));
+        ASSERT_NE(c, nullptr);
+        if (!c->filters.empty()) selected.push_back(c->ownStageRect());
+        for (int k = 1; k <= 6; ++k)
+            if (rt::DisplayObject* probe = c->child("s" + std::to_string(k))) probes.push_back(probe->stageBounds());
+    }
+    ASSERT_EQ(probes.size(), 6u * kCells);
+    ASSERT_EQ(selected.size(), 4u) << "m9 and the cells of its colour it reaches";
+    const float blur = puzzles::parts::yellowGlow().blur;
+    auto within = [](const rt::Rect& outer, const rt::Rect& r) {
+        return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+    };
+    auto grown = [](const rt::Rect& r, float by) { return rt::Rect{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; };
+    auto overlap = [](const rt::Rect& a, const rt::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    int rings = 0;
+    for (const auto& d : calls) {
+        if (d.kind != platform::DrawCall::Kind::Fill) continue;
+        const rt::Rect r{float(d.rect.x), float(d.rect.y), float(d.rect.w), float(d.rect.h)};
+        for (const rt::Rect& p : probes) EXPECT_FALSE(within(p, r)) << "a fill inside a probe at " << p.x << ", " << p.y;
+        if (d.color.r != 255 || d.color.g != 255 || d.color.b != 0) continue;
+        ++rings;
+        // Each stroke of the halo lies in the band of at most the glow's blur outside one selected cell.
+        bool ringsACell = std::any_of(selected.begin(), selected.end(), [&](const rt::Rect& c) {
+            return within(grown(c, blur), r) && !overlap(c, r);
+        });
+        EXPECT_TRUE(ringsACell) << "a stroke of the glow at " << r.x << ", " << r.y << " (" << r.w << " x " << r.h << ")";
+    }
+    EXPECT_GE(rings, 4 * 4 * 2) << "four sides, two rings, four cells";
 }
 
 }  // namespace

@@ -58,10 +58,17 @@ TEST_F(LampPanel, ThreeLampsLitInAnyOrderOpenThePanel) {
         for (size_t k = 0; k + 1 < order.size(); ++k) play("tap " + kPanel + "." + order[k] + "\nidle\n");
         play("tap " + kPanel + "." + order.back() + "\nexpect flag puzzle true\n");
         EXPECT_EQ(lamps(*this), (std::vector<int>{2, 2, 2}));
-        // 400 ms later the panel opens under the input lock, the container's close button back.
-        play("wait 380\nexpect " + kPanel + ".frame 2\nwait 40\nexpect dor1.Down_btn.visible true\n");
-        EXPECT_GE(frameAt(kPanel), 3);
+        // 400 ms later the panel opens, the container's close button back. The input stays locked
+        // from the solving tap to the end of the opening: the panel's back button does nothing when
+        // the button's glow has gone and the opening is yet to start.
+        play("wait 350\n");
         EXPECT_TRUE(locked());
+        play("tap " + kPanel + ".Down_btn\nwait 30\nexpect " + kPanel + ".frame 2\nwait 40\nexpect dor1.Down_btn.visible true\n");
+        EXPECT_GE(frameAt(kPanel), 3);
+        for (int k = 0; k < 100 && frameAt(kPanel) < 25; ++k) {
+            EXPECT_TRUE(locked()) << "on frame " << frameAt(kPanel);
+            play("wait 20\n");
+        }
         play("idle\nexpect " + kPanel + ".frame 25\nwait 100\nexpect " + kPanel + ".label a3\ntap " + kPanel +
              ".sis1\nidle\nexpect held 7,33\nexpect flag sis1_taken true\n");
     }

@@ -1,30 +1,13 @@
 // The whole game once more, sent to the background, relaunched and continued after every step of the
 // walkthrough scenario: it reaches the end screen, and after each step the world state and the held
 // list are those of the plain run.
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "../app/game_fixture.h"
+#include "../app/script_steps.h"
 
 namespace {
-
-// The steps of a script: runs of lines separated by blank lines. Lines that expect the score are
-// left out: each relaunch drops the part of a second played since the clock's last tick.
-std::vector<std::string> stepsOf(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<std::string> steps(1);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("expect field score", 0) == 0 || line.rfind("expect text total_txt", 0) == 0) continue;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) {
-            if (!steps.back().empty()) steps.emplace_back();
-            continue;
-        }
-        steps.back() += line + "\n";
-    }
-    if (steps.back().empty()) steps.pop_back();
-    return steps;
-}
 
 // What a continued game must have kept: every saved member of the world state and the held list.
 struct Kept {
@@ -52,7 +35,7 @@ std::string difference(const Kept& got, const Kept& want) {
 using Walkthrough = GameTest;
 
 TEST_F(Walkthrough, WithARelaunchAfterEveryStepItEndsTheSame) {
-    const auto steps = stepsOf(std::string(ESCAPE_TEST_DIR) + "/scenarios/walkthrough.txt");
+    const auto steps = scriptSteps(std::string(ESCAPE_TEST_DIR) + "/scenarios/walkthrough.txt");
     ASSERT_GT(steps.size(), 60u);
 
     launch();

@@ -185,6 +185,19 @@ TEST(ArtConsistency, ItemRuleTargets) {
             }
         };
         effectHolds(r.effect);
+        // A set piece reads on its set icon as it does on the page: the page's caption or its last
+        // word ("coin 3" shows as "3").
+        if (r.setIcon && r.effect.kind == inventory::Effect::Kind::ChildVisible) {
+            const rt::ChildDef* onPage = art.child(def.className, r.effect.child, 1);
+            const std::string icon = art.child(art.child("InventoryBar", "content", 1)->className,
+                                               "md" + std::to_string(r.setIcon), 1)->className;
+            const rt::ChildDef* onIcon = art.child(icon, r.iconPiece, 1);
+            if (onPage && onIcon) {
+                const std::string page = onPage->look.caption;
+                EXPECT_EQ(onIcon->look.caption, page.substr(page.rfind(' ') + 1))
+                    << r.iconPiece << " of " << icon << " against " << r.effect.child << " '" << page << "'";
+            }
+        }
         EXPECT_NE(MyVar::flag(r.sets), nullptr) << r.sets;
         for (const char* f : r.needs) EXPECT_NE(MyVar::flag(f), nullptr) << f;
         if (r.completion) {
