@@ -204,7 +204,6 @@ void CloseupClips::registerScripts() {
     }
     registerRoomPickups(rt, calls);
     registerRoomLooks(rt);
-    registerResting(rt);
 }
 
 void CloseupClips::armPickups(rt::Clip& c, const std::vector<Item>& items) const { armThings(calls_, c, items); }

@@ -24,7 +24,7 @@ public:
         rt::DisplayObject* o = ctl(name);
         return o ? o->asClip() : nullptr;
     }
-    // The sound hook: the game has no sounds yet, so a named sound plays nothing.
+    // The hook for the named sounds the clips ask for; the game has no sounds, so it plays nothing.
     void playSound(const std::string&) const {}
 
 private:
