@@ -29,5 +29,5 @@ inline void fillSampleSave(rt::Store& store) {
     store.set("array", held);
     store.set("timerunss", 1234);
     store.set("score", 7 * 1234);
-    store.set(savegame::kVersionKey, savegame::kFormatVersion);
+    store.set(state::kVersionKey, state::kFormatVersion);
 }

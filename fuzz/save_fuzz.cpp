@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     rt::Store& store = MyVar::so();
     check(store.size() <= rt::Store::kMaxBytes || store.data().empty());
-    const bool offered = savegame::readSaveRecord(store, fields, true).verdict == savegame::Reading::Verdict::Continue;
+    const bool offered = state::readSaveRecord(store, fields, true).verdict == state::Reading::Verdict::Continue;
     check(shell.saveGame().loadFun() == offered);
     if (offered) {
         std::set<int> seen;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               clock.score == GameClock::kPointsPerSecond * clock.timerunss);
         check(shell.ads().timeCnt >= 0 && shell.ads().timeCnt <= services::AdService::kPeriod);
         check(MyVar::lastFrame >= 4 && MyVar::lastFrame <= 11);
-        for (const auto& [key, value] : store.data()) check(savegame::knownKey(key, fields));
+        for (const auto& [key, value] : store.data()) check(state::knownKey(key, fields));
     }
     // What the store holds, it writes and reads back unchanged.
     std::map<std::string, rt::Value> again;

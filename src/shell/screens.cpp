@@ -57,7 +57,7 @@ void Ads::frame2() {
     onPress(ctl("play_btn"), "playNow1", [this] { playNow1(); });
     // Continue is offered for a stored game that passes its checks; the player is told of one that
     // does not, and of a save folder another copy of the game holds.
-    using V = savegame::Reading::Verdict;
+    using V = state::Reading::Verdict;
     const V found = save_.offer();
     std::string note;
     if (found == V::Refused) note = "The saved game could not be read, so it cannot be continued.";

@@ -222,7 +222,7 @@ TEST_F(GameTest, EveryTruncationOfARealSaveIsRefusedWithOneLine) {
         std::filesystem::resize_file(cut / "9qe.json", n);
         rtt::LogCapture log;
         rt::Store s(cut, "9qe");
-        const bool offered = savegame::readSaveRecord(s, shell().fields()).verdict == savegame::Reading::Verdict::Continue;
+        const bool offered = state::readSaveRecord(s, shell().fields()).verdict == state::Reading::Verdict::Continue;
         if (offered || s.size() != 0 || log.lines.size() != 1 || log.count("damaged (not valid JSON)") != 1) {
             ADD_FAILURE() << "cut at " << n << " of " << whole.size() << ": " << ::testing::PrintToString(log.lines);
             break;
