@@ -18,8 +18,8 @@ Game::~Game() { shutdown(); }
 
 void Game::launch() {
     shutdown();
-    MyVar::initialise();
-    MyVar::setStoreFolder(options_.saveDir);
+    state::MyVar::initialise();
+    state::MyVar::setStoreFolder(options_.saveDir);
     calls_.calls.clear();
     rt_ = std::make_unique<rt::Runtime>(library_);
     rt_->setPictureSource(&pictures_);
@@ -70,7 +70,7 @@ void Game::shutdown() {
     device_.reset();
     screen_.reset();
     rt_.reset();
-    MyVar::closeStore();
+    state::MyVar::closeStore();
 }
 
 bool Game::inputLocked() const { return shell_ && shell_->nav().inputLocked(); }

@@ -55,7 +55,7 @@ void zoomIn(rt::Clip& c) {
 
 void closedLook(rt::Clip& c, const char* solved, int opened, void (*open)(rt::Clip&)) {
     c.stop();
-    if (MyVar::isSet(solved)) {
+    if (state::MyVar::isSet(solved)) {
         c.gotoAndStop(opened);
         return;
     }
@@ -74,19 +74,19 @@ bool zoomedLook(rt::Clip& c, const char* solved, int opened) {
         });
     }
     c.stop();
-    if (!MyVar::isSet(solved)) return true;
+    if (!state::MyVar::isSet(solved)) return true;
     c.gotoAndStop(opened);
     return false;
 }
 
 void setFlag(const char* name) {
-    if (bool* f = MyVar::flag(name)) *f = true;
+    if (bool* f = state::MyVar::flag(name)) *f = true;
     else rt::log(rt::LogLevel::Error, std::string("puzzles: no flag '") + name + "'");
 }
 
 bool allSet(const std::vector<const char*>& flags) {
     for (const char* f : flags)
-        if (!MyVar::isSet(f)) return false;
+        if (!state::MyVar::isSet(f)) return false;
     return true;
 }
 

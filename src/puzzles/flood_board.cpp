@@ -185,7 +185,7 @@ void FloodBoard::move(rt::Clip& board) {
     if (rt::Clip* t = parts::childClip(board, "t" + std::to_string(state_.moves))) t->gotoAndStop(2);
     for (int n = 1; n <= kCells; ++n)
         if (colour(board, n) != kGoalColour) return;
-    if (!MyVar::isSet(kNeeds)) return;
+    if (!state::MyVar::isSet(kNeeds)) return;
     parts::setFlag(kSolved);
     bar_.Splicefun(kUsedUp);
     nav_.DisabledFunc();

@@ -79,8 +79,8 @@ void Navigation::showArrows(bool right, bool left, bool up) {
 
 void Navigation::enterView(int frame) {
     // A close-up left open (a continued game) hides the arrows; its room clip does that.
-    if (MyVar::TopCount == 0 || frame == 11) {
-        show(tl_.ctl("Right_btn"), frame == 4 ? MyVar::key3_hit : true);
+    if (state::MyVar::TopCount == 0 || frame == 11) {
+        show(tl_.ctl("Right_btn"), frame == 4 ? state::MyVar::key3_hit : true);
         show(tl_.ctl("Left_btn"), true);
     }
     show(tl_.ctl("Up_btn"), frame <= 6);
@@ -90,8 +90,8 @@ void Navigation::enterView(int frame) {
         if (auto* b = tl_.ctl(a.name))
             b->on(rt::EventType::PointerDown, a.handler, [this, fn = a.fn](const rt::Event&) { (this->*fn)(); });
     }
-    MyVar::lastFrame = frame;
-    MyVar::so().set("lastFrame", frame);
+    state::MyVar::lastFrame = frame;
+    state::MyVar::so().set("lastFrame", frame);
 }
 
 void Navigation::registerScripts() {

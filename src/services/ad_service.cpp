@@ -113,7 +113,7 @@ void AdService::stopCountdown() {
 }
 
 void AdService::timerFun() {
-    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || state::MyVar::monVal || state::MyVar::Hint_clicked ||
         play_.gameStatus || breakShowing())
         return;
     timeCnt -= 1;

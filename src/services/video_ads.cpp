@@ -23,7 +23,7 @@ void VideoAds::AdcolonyRequestFun() {
 }
 
 void VideoAds::AdColonyFun() {
-    if (!MyVar::monVal) showHeldAd();
+    if (!state::MyVar::monVal) showHeldAd();
 }
 
 void VideoAds::showHeldAd() {

@@ -45,7 +45,7 @@ void GameClock::reset() {
 }
 
 void GameClock::gametimer() {
-    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || state::MyVar::monVal || state::MyVar::Hint_clicked ||
         ads_.breakShowing())
         return;
     // The clock stops where the score would no longer fit (only a focused test sets a score near it).

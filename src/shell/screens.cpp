@@ -80,7 +80,7 @@ void Ads::frame2() {
 }
 
 void Ads::playNow1() {
-    MyVar::so().clear();
+    state::MyVar::so().clear();
     play_.gameStatus = false;
     ads_.timeCnt = 0;
     root().gotoAndStop("instrcutionpage");
@@ -94,7 +94,7 @@ void Ads::frame3() {
 
 void Ads::nxtpage() {
     play_.gametimeStart = true;
-    MyVar::monopen = true;
+    state::MyVar::monopen = true;
     ads_.initAds();
     ads_.showSmartBanner();
     root().gotoAndStop("main");
@@ -105,9 +105,9 @@ void Ads::loadbtn_fun() {
     ads_.showSmartBanner();
     save_.loadFun();
     play_.once = false;  // the first room view shown runs the first-entry setup
-    MyVar::monopen = true;
+    state::MyVar::monopen = true;
     ads_.restartCountdown();
-    root().gotoAndStop(MyVar::lastFrame);
+    root().gotoAndStop(state::MyVar::lastFrame);
 }
 
 void Ads::allremovedfuns() {
@@ -122,7 +122,7 @@ void Ads::allremovedfuns() {
 void Ads::frame12() {
     root().stop();
     ratingPush_.wireRateBtn();
-    MyVar::monVal = false;
+    state::MyVar::monVal = false;
     play_.gametimeStart = false;
     play_.gameStatus = true;
     ads_.stopCountdown();
@@ -142,8 +142,8 @@ void Ads::playNow() {
     play_.gameStatus = false;
     ads_.destroyAd();
     resetvaribl();
-    MyVar::reset_fun();
-    MyVar::so().clear();
+    state::MyVar::reset_fun();
+    state::MyVar::so().clear();
     root().gotoAndStop("playpage");
 }
 

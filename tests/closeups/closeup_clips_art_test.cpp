@@ -42,7 +42,7 @@ struct Art {
 
 void expectFlag(const char* name) {
     ASSERT_NE(name, nullptr);
-    EXPECT_NE(MyVar::flag(name), nullptr) << name;
+    EXPECT_NE(state::MyVar::flag(name), nullptr) << name;
 }
 
 void expectItem(Art& art, const rt::ClipDef& d, const Item& item, int frame) {

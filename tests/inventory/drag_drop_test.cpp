@@ -122,7 +122,7 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
         rt.advance(200);
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count)) + "\nexpect held 9\n");
         EXPECT_TRUE(shell().bar().icon(9)->visible);
-        EXPECT_EQ(MyVar::RoundCount, count);
+        EXPECT_EQ(state::MyVar::RoundCount, count);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ItemDrag, CountUpFlightGrowsToThreeTimesAndLeavesTheIconInPlace) {
     continueGame(4, {9, 61}, {{"RoundCount", 1.0}});
     auto& rt = game->runtime();
     float slotY = shell().bar().icon(9)->y;
-    MyVar::RoundCount = 2;
+    state::MyVar::RoundCount = 2;
     shell().counted().RoundStartFun1();
     EXPECT_TRUE(shell().nav().inputLocked());
     EXPECT_EQ(picture().currentFrame(), 9);

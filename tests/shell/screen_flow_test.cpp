@@ -17,10 +17,10 @@ TEST_F(GameTest, NewGameReachesTheFirstRoomWithEveryMemberAtItsStartValue) {
          "expect flag monopen true\n"
          "expect field timeCnt 420\n"
          "expect flag lastFrame 4\n");
-    for (const auto& m : MyVar::members()) {
+    for (const auto& m : state::MyVar::members()) {
         if (std::string(m.name) == "monopen" || std::string(m.name) == "lastFrame") continue;
-        EXPECT_EQ(rt::toNumber(MyVar::get(m), 0), 0) << m.name;
-        if (m.kind == MyVar::Kind::Bool) { EXPECT_FALSE(std::get<bool>(MyVar::get(m))) << m.name; }
+        EXPECT_EQ(rt::toNumber(state::MyVar::get(m), 0), 0) << m.name;
+        if (m.kind == state::MyVar::Kind::Bool) { EXPECT_FALSE(std::get<bool>(state::MyVar::get(m))) << m.name; }
     }
 }
 

@@ -126,8 +126,8 @@ protected:
     void saveAGame() {
         launch();
         std::map<std::string, rt::Value> data;
-        for (const auto& m : MyVar::members())
-            if (m.saved()) data[m.name] = MyVar::get(m);
+        for (const auto& m : state::MyVar::members())
+            if (m.saved()) data[m.name] = state::MyVar::get(m);
         data["lastFrame"] = 4;
         data["array"] = rt::IntList{62, 33};
         data["ladder_taken"] = data["stick_taken"] = true;

@@ -83,9 +83,9 @@ TEST_F(SaveTrust, EverySavedValueRoundTripsThroughARelaunch) {
 // checked and required in a complete record, with nothing else to edit.
 TEST(SavedField, ANewFieldNeedsOnlyItsOwnDeclaration) {
     TempFolder temp("escape-field");
-    MyVar::initialise();
-    MyVar::setStoreFolder(temp.path());
-    MyVar::lastFrame = 4;
+    state::MyVar::initialise();
+    state::MyVar::setStoreFolder(temp.path());
+    state::MyVar::lastFrame = 4;
     int extra = 7;
     state::FieldTable fields;
     fields.add("extra", extra, state::FieldTable::Saved::Yes, {0, 10});
@@ -93,23 +93,23 @@ TEST(SavedField, ANewFieldNeedsOnlyItsOwnDeclaration) {
     playing.once = true;
     state::SaveGame save(fields, playing);
     save.saveFun();
-    ASSERT_NE(MyVar::so().get("extra"), nullptr);
+    ASSERT_NE(state::MyVar::so().get("extra"), nullptr);
     extra = 0;
-    MyVar::closeStore();
+    state::MyVar::closeStore();
     ASSERT_TRUE(save.loadFun());
     EXPECT_EQ(extra, 7);
     EXPECT_TRUE(state::knownKey("extra", fields));
 
     rtt::LogCapture log;
-    MyVar::so().set("extra", 11);
-    EXPECT_EQ(state::readSaveRecord(MyVar::so(), fields).record.at("extra"), rt::Value(0));
+    state::MyVar::so().set("extra", 11);
+    EXPECT_EQ(state::readSaveRecord(state::MyVar::so(), fields).record.at("extra"), rt::Value(0));
     EXPECT_EQ(log.count("'extra' is not a whole number from 0 to 10; taken as 0"), 1);
-    MyVar::so().erase("extra");
-    EXPECT_EQ(state::readSaveRecord(MyVar::so(), fields).verdict, Verdict::Refused);
+    state::MyVar::so().erase("extra");
+    EXPECT_EQ(state::readSaveRecord(state::MyVar::so(), fields).verdict, Verdict::Refused);
     EXPECT_EQ(log.count("lacks 1 value it always holds (the first: 'extra')"), 1);
-    MyVar::closeStore();
-    MyVar::setStoreFolder({});
-    MyVar::initialise();
+    state::MyVar::closeStore();
+    state::MyVar::setStoreFolder({});
+    state::MyVar::initialise();
 }
 
 // Records that damage or an edit left self-contradictory, with a checksum that matches: each is
@@ -204,8 +204,8 @@ TEST_F(SaveTrust, ASaveThatCannotBeReadIsLeftAsItIs) {
     saveARealGame();
     const std::string before = contentOf(saveDir / "9qe.json");
     play("relaunch\n");
-    MyVar::so().setFaultHook([](rt::Store::Step s) { return s == rt::Store::Step::Read; });
-    MyVar::so().reload();
+    state::MyVar::so().setFaultHook([](rt::Store::Step s) { return s == rt::Store::Step::Read; });
+    state::MyVar::so().reload();
     play(std::string(kPastSplash) + "expect loadbtn.frame 1\nexpect text save_note_txt The saved game cannot be read "
          "just now. It is left as it is, and this game will not be saved.\n" + kToMain + "background\nforeground\n");
     EXPECT_EQ(contentOf(saveDir / "9qe.json"), before);
