@@ -34,10 +34,10 @@ void Game::launch() {
     // The rating page is the store's page of this game.
     rating_ = std::make_unique<platform::SimRating>(
         calls_, *device_,
-        std::string(settings::kStoreAppPage) + std::string(settings::kPackagePrefix) +
-            std::string(settings::kPackageSuffix),
+        std::string(services::settings::kStoreAppPage) + std::string(services::settings::kPackagePrefix) +
+            std::string(services::settings::kPackageSuffix),
         s.rating);
-    shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
+    shell_ = std::make_unique<Ads>(*rt_, services::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
     // The ads' panels are hidden until an ad shows: with the art still to be read, they are placed
     // after the first frame (finishLoading).

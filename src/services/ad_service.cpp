@@ -19,8 +19,8 @@ void AdService::registerFields(state::FieldTable& fields) {
 void AdService::AdMobExample() {
     if (!ads_.supported()) return;
     ads_.init(std::string(settings::kBannerUnit));
-    ads_.onNotice = [this](const svc::AdNetwork::Notice& n) {
-        using K = svc::AdNetwork::Notice;
+    ads_.onNotice = [this](const AdNetwork::Notice& n) {
+        using K = AdNetwork::Notice;
         switch (n.kind) {
             case K::Failed:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") +
@@ -53,13 +53,13 @@ void AdService::showSmartBanner() {
     if (!ads_.supported() || smartVis2) return;
     smartVis1 = true;
     destroyAd();
-    ads_.showBanner(svc::AdNetwork::Banner::Smart);
+    ads_.showBanner(AdNetwork::Banner::Smart);
 }
 
 void AdService::showAdBottomCenter() {
     if (!ads_.supported() || smartVis1) return;
     smartVis2 = true;
-    ads_.showBanner(svc::AdNetwork::Banner::Standard);
+    ads_.showBanner(AdNetwork::Banner::Standard);
 }
 
 void AdService::destroyAd() {

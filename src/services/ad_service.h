@@ -12,7 +12,7 @@ namespace services {
 
 class AdService {
 public:
-    AdService(state::MainTimeline& timeline, const state::PlayState& play, svc::AdNetwork& ads, AdCover& cover)
+    AdService(state::MainTimeline& timeline, const state::PlayState& play, AdNetwork& ads, AdCover& cover)
         : tl_(timeline), play_(play), ads_(ads), cover_(cover), retry_(timeline.runtime(), "interstitial") {}
 
     static constexpr double kPeriod = 420;  // seconds of play between two ad breaks
@@ -57,7 +57,7 @@ private:
     rt::Clip* insert() const;  // the running break's insert, null when none shows
     state::MainTimeline& tl_;
     const state::PlayState& play_;
-    svc::AdNetwork& ads_;
+    AdNetwork& ads_;
     AdCover& cover_;
     RetryBackoff retry_;  // a failed interstitial is asked for again after a growing pause
 };

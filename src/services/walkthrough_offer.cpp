@@ -7,7 +7,7 @@
 
 namespace services {
 
-WalkthroughOffer::WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, svc::Device& device)
+WalkthroughOffer::WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, Device& device)
     : tl_(timeline), video_(video), device_(device) {
     video_.onClosed = [this] { videoClosed(); };
 }

@@ -10,7 +10,7 @@ namespace services {
 
 class WalkthroughOffer {
 public:
-    WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, svc::Device& device);
+    WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, Device& device);
 
     // The dialog wires its yes and no buttons.
     void registerScripts();
@@ -27,7 +27,7 @@ private:
     void openPage();
     state::MainTimeline& tl_;
     VideoAds& video_;
-    svc::Device& device_;
+    Device& device_;
 };
 
 }  // namespace services

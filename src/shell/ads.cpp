@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services), timeline_(rt) {
+Ads::Ads(rt::Runtime& rt, services::Services services) : rt_(rt), svc_(services), timeline_(rt) {
     registerFields();
     registerScripts();
     save_.amendSave([this](rt::Store& store) { drag_.saveAsGoneBack(store); });

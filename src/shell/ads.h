@@ -37,7 +37,7 @@
 
 class Ads : public puzzles::EndOfPlay, public services::AdCover {
 public:
-    Ads(rt::Runtime& rt, svc::Services services);
+    Ads(rt::Runtime& rt, services::Services services);
     ~Ads() override;
     Ads(const Ads&) = delete;
     Ads& operator=(const Ads&) = delete;
@@ -105,7 +105,7 @@ private:
     void registerFields();
     void registerSplash();
     rt::Runtime& rt_;
-    svc::Services svc_;
+    services::Services svc_;
     state::MainTimeline timeline_;
     state::PlayState play_;
     state::FieldTable fields_;
