@@ -8,7 +8,17 @@ namespace rt {
 
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
                      const std::shared_ptr<DisplayObject>& owner) {
-    if (!index_.try_emplace(KeyView{type, key}, static_cast<uint32_t>(listeners_.size())).second) return;
+    // One hash and one probe: a new entry is made in place only when the key is not there, and its
+    // listener follows at once, at the position the entry holds.
+    const KeyView k{type, key};
+    bool fresh = false;
+    index_.lazy_emplace(k, [&](const auto& make) {
+        fresh = true;
+        make(Entry{static_cast<uint32_t>(listeners_.size()), hashOf(k)});
+    });
+    if (!fresh) return;
+    listeners_.push_back(
+        {type, owner != nullptr, false, key, std::make_unique<Handler>(std::move(handler)), owner});
     if (owner) {
         owner->ownsSomething = true;
         // Listeners on the application are dropped by the runtime; those on display objects are found
@@ -16,8 +26,6 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
         if (auto* host = dynamic_cast<DisplayObject*>(this); host && host != owner.get())
             owner->noteListenerOn(*host);
     }
-    listeners_.push_back(
-        {type, owner != nullptr, false, key, std::make_unique<Handler>(std::move(handler)), owner});
     ++live_[static_cast<int>(type)];
     listenersChanged(type);
 }
@@ -25,7 +33,7 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
 void EventTarget::off(EventType type, const std::string& key) {
     auto it = index_.find(KeyView{type, key});
     if (it == index_.end()) return;
-    remove(listeners_[it->second]);
+    remove(listeners_[it->pos]);
     compactIfIdle();
 }
 
@@ -39,14 +47,16 @@ void EventTarget::remove(Listener& l) {
 }
 
 // Drops the marked listeners once no dispatch walks the list and they are a good share of it, so
-// removals stay constant time on average; the index follows the live ones to their new places.
+// removals stay constant time on average; the index is made again with the new positions.
 void EventTarget::compactIfIdle() {
     if (dispatching_ > 0 || removed_ == 0) return;
     if (removed_ < listeners_.size() && removed_ * 2 < listeners_.size() + 8) return;
     std::erase_if(listeners_, [](const Listener& l) { return l.removed; });
     removed_ = 0;
+    index_.clear();
+    index_.reserve(listeners_.size());
     for (size_t i = 0; i < listeners_.size(); ++i)
-        index_.find(KeyView{listeners_[i].type, listeners_[i].key})->second = static_cast<uint32_t>(i);
+        index_.insert({static_cast<uint32_t>(i), hashOf({listeners_[i].type, listeners_[i].key})});
 }
 
 void EventTarget::dispatch(Event& event) {

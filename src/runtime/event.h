@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 #include <absl/hash/hash.h>
 
 #include "runtime/geometry.h"
@@ -46,8 +46,7 @@ using Handler = std::function<void(const Event&)>;
 
 // Something that can be listened to: display objects, the stage, the application.
 //
-// Listeners live in one list in subscription order, with a hash index of the live ones' positions by
-// (type, key). Removing one takes it out of the index and marks it; marked ones leave the list once no
+// Listeners live in one list in subscription order, with a hash index of the live ones by (type, key). Removing one takes it out of the index and marks it; marked ones leave the list once no
 // dispatch walks it, so a dispatch under way never sees the list move. Every operation is constant
 // time (amortised) and a dispatch is linear in the listeners of the target.
 class EventTarget {
@@ -79,25 +78,6 @@ protected:
     virtual void listenersChanged(EventType) {}
 
 private:
-    // The index's key, and the view of one that lookups use, so that they copy no key.
-    struct KeyView {
-        EventType type;
-        std::string_view key;
-    };
-    struct Key {
-        EventType type;
-        std::string key;
-        explicit Key(KeyView k) : type(k.type), key(k.key) {}
-        operator KeyView() const { return {type, key}; }  // NOLINT: compared and hashed as a view
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(KeyView k) const { return absl::HashOf(k.key, k.type); }
-    };
-    struct KeyEq {
-        using is_transparent = void;
-        bool operator()(KeyView a, KeyView b) const { return a.type == b.type && a.key == b.key; }
-    };
     struct Listener {
         EventType type;
         bool owned;
@@ -107,11 +87,34 @@ private:
         std::unique_ptr<Handler> handler;
         std::weak_ptr<DisplayObject> owner;
     };
+    // The index holds each live listener's position and the hash of its type and key, which is all a
+    // growing table reads again; a lookup by type and key compares at the listener its hash leads to.
+    struct Entry {
+        uint32_t pos;
+        uint32_t hash;
+    };
+    struct KeyView {
+        EventType type;
+        std::string_view key;
+    };
+    static uint32_t hashOf(KeyView k) { return static_cast<uint32_t>(absl::HashOf(k.key, k.type)); }
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(Entry e) const { return e.hash; }
+        size_t operator()(KeyView k) const { return hashOf(k); }
+    };
+    struct Eq {
+        using is_transparent = void;
+        const std::vector<Listener>* list;
+        KeyView of(Entry e) const { return {(*list)[e.pos].type, (*list)[e.pos].key}; }
+        static KeyView of(KeyView k) { return k; }
+        bool operator()(auto a, auto b) const { return of(a).type == of(b).type && of(a).key == of(b).key; }
+    };
     void remove(Listener& l);
     void compactIfIdle();
 
     std::vector<Listener> listeners_;
-    absl::flat_hash_map<Key, uint32_t, KeyHash, KeyEq> index_;  // the live listeners' positions
+    absl::flat_hash_set<Entry, Hash, Eq> index_{0, Hash{}, Eq{&listeners_}};
     size_t removed_ = 0;   // marked, not yet dropped from the list
     int dispatching_ = 0;  // dispatches of this target under way
     // Live listeners per type. Last, so that it lies next to what a display object's walks read.
