@@ -43,7 +43,7 @@ struct Canvas {
 std::pair<double, double> drawMs(int flakes) {
     Snowfall s(flakes);
     Canvas cv;
-    platform::StageRenderer stage(cv.ren, "/nonexistent-font-not-needed.ttf", cv.surface);
+    platform::StageRenderer stage(cv.ren, "/nonexistent-font-not-needed.ttf");
     std::vector<double> ours, bare;
     for (int i = 0; i < 24; ++i) {
         s.snow->update();

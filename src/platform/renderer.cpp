@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "platform/sprite_blend.h"
 #include "runtime/log.h"
 
 namespace platform {
@@ -54,10 +53,8 @@ size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
     return h;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile, SDL_Surface* target)
-    : renderer_(renderer), target_(target), fontFile_(fontFile) {
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile)
+    : renderer_(renderer), fontFile_(fontFile) {
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
@@ -312,7 +309,6 @@ void replay(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
 void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     ++frame_;
     drawCalls_ = 0;
-    blendedBatches_ = 0;
     outSx_ = outWidth / rt::Runtime::kStageWidth;
     outSy_ = outHeight / rt::Runtime::kStageHeight;
     view_ = SDL_Rect{0, 0, outWidth, outHeight};
@@ -477,23 +473,9 @@ void StageRenderer::drawBitmap(const rt::Bitmap& bm, const Ctx& c) {
             rt::Color{255, 255, 255, 255}, alpha);
 }
 
-// Sprites are placed as SDL's software renderer places a quad: its corner cut to whole pixels
-// toward zero. The blend follows SDL's arithmetic (see blendRowOpaque), so the picture is the one the
-// geometry call draws, except where SDL narrows a quad by a pixel because its float width came out a
-// hair short; here every image keeps its size.
+// A batch is one geometry call over its atlas.
 void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     if (batch.sprites.empty() || batch.images.empty()) return;
-    if (SDL_Surface* target = blendTarget(batch, c)) {
-        blendBatch(batch, c, target);
-        ++drawCalls_;
-        ++blendedBatches_;
-        if (record_) {
-            AtlasEntry* atlas = atlasFor(batch);
-            if (!atlas || !atlas->texture) return;
-            recordGeometry(atlas->texture, batchQuads(batch, c, *atlas));
-        }
-        return;
-    }
     AtlasEntry* atlas = atlasFor(batch);
     if (!atlas || !atlas->texture) return;
     const size_t quads = batchQuads(batch, c, *atlas);
@@ -548,68 +530,6 @@ size_t StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, con
     for (size_t q = indices_.size() / 6; q < quads; ++q)
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(q * 4) + k);
     return quads;
-}
-
-SDL_Surface* StageRenderer::blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const {
-    if (!batchBlending_ || !software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-    // Images are copied pixel for pixel: nothing may scale them.
-    if (c.t.sx * outSx_ != 1 || c.t.sy * outSy_ != 1) return nullptr;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (sx != 1 || sy != 1) return nullptr;
-    for (const rt::Sprite& s : batch.sprites)
-        if (s.scale != 1) return nullptr;
-    SDL_Surface* surface = target_;
-    if (!surface)
-        if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(w);
-    // Our images are 0xAARRGGBB words; a window surface without alpha has the same layout.
-    if (!surface) return nullptr;
-    const Uint32 f = surface->format->format;
-    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
-}
-
-void StageRenderer::blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
-    // What SDL has queued lies below the batch.
-    SDL_RenderFlush(renderer_);
-    const bool lock = SDL_MUSTLOCK(target);
-    if (lock && SDL_LockSurface(target) != 0) return;
-    if (target->pixels) blendSprites(batch, c, target);
-    if (lock) SDL_UnlockSurface(target);
-}
-
-void StageRenderer::blendSprites(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
-    const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
-    const SDL_Rect& view = clip_ ? *clip_ : view_;
-    const float L = static_cast<float>(view.x), T = static_cast<float>(view.y);
-    const float R = static_cast<float>(view.x + view.w), B = static_cast<float>(view.y + view.h);
-    // The pixels written: the clip within the surface.
-    const int cl = std::max(view.x, 0), ct = std::max(view.y, 0);
-    const int cr = std::min(view.x + view.w, target->w), cb = std::min(view.y + view.h, target->h);
-    auto* const base = static_cast<uint8_t*>(target->pixels);
-    const size_t pitch = static_cast<size_t>(target->pitch);
-    const size_t n = batch.images.size();
-    for (const rt::Sprite& s : batch.sprites) {
-        if (s.image >= n || !batch.images[s.image]) continue;
-        const rt::Image& im = *batch.images[s.image];
-        const int w = im.width(), h = im.height();
-        // The corners as the geometry call computes them, so the same sprites are left out.
-        const float x0 = ox + (s.x - im.originX), y0 = oy + (s.y - im.originY);
-        if (x0 + static_cast<float>(w) <= L || x0 >= R || y0 + static_cast<float>(h) <= T || y0 >= B) continue;
-        const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
-        if (a == 0) continue;
-        const int dx = static_cast<int>(x0), dy = static_cast<int>(y0);
-        const int l = std::max(dx, cl), t = std::max(dy, ct);
-        const int r = std::min(dx + w, cr), b = std::min(dy + h, cb);
-        if (l >= r || t >= b) continue;
-        const uint32_t* src = im.pixels() + static_cast<size_t>(t - dy) * w + (l - dx);
-        for (int y = t; y < b; ++y, src += w) {
-            auto* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + l;
-            if (a == 255)
-                blendRowOpaque(dst, src, r - l);
-            else
-                blendRowFaded(dst, src, r - l, a);
-        }
-    }
 }
 
 }  // namespace platform

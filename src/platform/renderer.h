@@ -6,8 +6,7 @@
 // It issues no more than the picture needs: opaque fills and images are copied without blending,
 // nothing wholly outside the view or its masks is drawn, a caption is rendered to a texture once per
 // text, size, colour and layout (looked up without building a key), and a sprite batch is one geometry
-// call over one texture of its images. On SDL's software renderer an unscaled batch is blended by our
-// own loop straight into the target surface instead: the same pixels, without SDL's cost per quad.
+// call over one texture of its images.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -53,9 +52,7 @@ class StageRenderer {
     // Text entries, images and batches not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
 
-    // `target` is the surface a renderer made by SDL_CreateSoftwareRenderer draws into (a software
-    // renderer of a window finds its surface itself); given, sprite batches are blended into it directly.
-    StageRenderer(SDL_Renderer* renderer, const std::string& fontFile, SDL_Surface* target = nullptr);
+    StageRenderer(SDL_Renderer* renderer, const std::string& fontFile);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -69,14 +66,8 @@ class StageRenderer {
     bool hasFont() const { return !fontBroken_; }
     // Draw calls issued by the last draw() (each fill, copy, geometry call and clip change).
     uint64_t lastDrawCalls() const { return drawCalls_; }
-    // Sprite batches the last draw() blended by our own loop rather than through SDL.
-    uint64_t lastBlendedBatches() const { return blendedBatches_; }
-    // While set, every SDL call of draw() is also appended here; a batch blended by our own loop is
-    // recorded as the geometry call that draws it with SDL.
+    // While set, every SDL call of draw() is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
-    // Whether sprite batches may be blended by our own loop on a software target (on by default); off,
-    // they always go through SDL's geometry call.
-    void setBatchBlending(bool on) { batchBlending_ = on; }
 
   private:
     // Text, pixel size, colour (0xRRGGBB), wrap width, alignment. The cache is searched with a view of
@@ -139,10 +130,6 @@ class StageRenderer {
     size_t batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas);
     // Appends to the record the geometry call of the first `quads` quads of vertices_.
     void recordGeometry(SDL_Texture* texture, size_t quads);
-    // The surface a batch can be blended into by blendBatch, or null when SDL must draw it.
-    SDL_Surface* blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const;
-    void blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target);
-    void blendSprites(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target);
     // Fills a rectangle given in stage coordinates, snapped to output pixels.
     void fillStageRect(const rt::Rect& r, rt::Color col, float alpha);
     void strokeStageRect(const rt::Rect& r, float thickness, rt::Color col, float alpha);
@@ -163,9 +150,6 @@ class StageRenderer {
                  uint8_t alpha);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* target_;      // given by the owner of a surface renderer
-    bool software_ = false;    // SDL's software renderer
-    bool batchBlending_ = true;
     std::string fontFile_;
     bool ttfStarted_ = false;
     bool fontBroken_ = false;
@@ -178,7 +162,6 @@ class StageRenderer {
     uint64_t frame_ = 0;
     uint64_t textsRendered_ = 0;
     uint64_t drawCalls_ = 0;
-    uint64_t blendedBatches_ = 0;
     std::vector<DrawCall>* record_ = nullptr;
     float outSx_ = 1, outSy_ = 1;  // output pixels per stage unit
     SDL_Rect view_{0, 0, 0, 0};   // the output
