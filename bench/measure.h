@@ -1,12 +1,16 @@
 #pragma once
 // Small helpers of the benchmark programs: a clock, figures over samples, and the table line
 //   NAME: VALUE UNIT (reference VALUE UNIT, ratio R)
-// that each program prints for each figure beside its reference from the same run.
+// that each program prints for each figure beside its reference from the same run. A figure with a
+// budget (the largest ratio it may have; 1 where the reference is a bound itself) ends its line with
+// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was missed. A result the program cannot use (a spawn,
+// a write or a driver line that failed) ends it at once through fail(), with status 2.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -37,12 +41,46 @@ inline double percentile(std::vector<double> v, double p) {
 
 inline double median(const std::vector<double>& v) { return percentile(v, 50); }
 
-inline void line(const std::string& name, double value, const std::string& unit, double reference,
-                 const std::string& refUnit = "") {
+// Budgets missed so far by this program.
+inline int& missedBudgets() {
+    static int missed = 0;
+    return missed;
+}
+
+inline int exitStatus() { return missedBudgets() == 0 ? 0 : 1; }
+
+// Prints a figure's line; with a budget (> 0), whether its ratio is within it. True unless missed.
+inline bool line(const std::string& name, double value, const std::string& unit, double reference,
+                 const std::string& refUnit = "", double budget = 0) {
     const std::string ru = refUnit.empty() ? unit : refUnit;
-    std::printf("%s: %.4g %s (reference %.4g %s, ratio %.3g)\n", name.c_str(), value, unit.c_str(), reference,
-                ru.c_str(), reference != 0 ? value / reference : 0.0);
+    const double ratio = reference != 0 ? value / reference : 0.0;
+    std::printf("%s: %.4g %s (reference %.4g %s, ratio %.3g)", name.c_str(), value, unit.c_str(), reference,
+                ru.c_str(), ratio);
+    const bool met = budget <= 0 || (reference != 0 && ratio <= budget);
+    if (budget > 0) std::printf(" at most %.3gx: %s", budget, met ? "met" : "MISSED");
+    std::printf("\n");
     std::fflush(stdout);
+    missedBudgets() += !met;
+    return met;
+}
+
+// Ends the program on a result it cannot measure with.
+[[noreturn]] inline void fail(const std::string& what) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::exit(2);
+}
+
+// Takes samples in batches until a figure is within its budget: `batch()` adds one batch to the
+// caller's samples, `met()` judges all of them so far; at most `batches` batches. A figure that misses
+// from a busy spell of a shared machine comes within its budget as the samples grow; a slow path
+// stays over it however many are taken.
+template <class Batch, class Met>
+void sampleUntilMet(Batch batch, Met met, int batches = 4) {
+    for (int i = 0; i < batches; ++i) {
+        batch();
+        if (met()) return;
+    }
 }
 
 }  // namespace bench
