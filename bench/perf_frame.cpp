@@ -84,7 +84,7 @@ int main() {
     SDL_Renderer* ren = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!ren) bench::fail(std::string("perf_frame: no software renderer: ") + SDL_GetError());
     std::vector<double> drawn, bare;
-    size_t calls = 0, fills = 0, copies = 0;
+    size_t calls = 0, fills = 0, copies = 0, covered = 0;
     {
         platform::StageRenderer stage(ren, ESCAPE_FONT_FILE);
         rt.drawHook = [&] {
@@ -128,12 +128,13 @@ int main() {
                 bench::fail("perf_frame: the bare replay of frame " + std::to_string(i) + " is not the game's picture");
         }
         calls = replay.frame(0).size();
+        covered = stage.lastCoveredDraws();
         for (const auto& c : replay.frame(0)) {
             fills += c.kind == platform::DrawCall::Kind::Fill;
             copies += c.kind == platform::DrawCall::Kind::Copy;
         }
     }
-    std::cerr << "busy frame: " << calls << " calls (" << fills << " fills, " << copies << " copies)\n";
+    std::cerr << "busy frame: " << calls << " calls (" << fills << " fills, " << copies << " copies), " << covered << " covered draws left out\n";
     SDL_DestroyRenderer(ren);
     SDL_FreeSurface(surface);
     std::filesystem::remove_all(saveDir);

@@ -356,6 +356,61 @@ TEST_F(StageDrawing, BitmapsAndSpriteBatches) {
     EXPECT_EQ(cv.at(105, 105).r, 0);
 }
 
+// What an opaque draw above wholly covers is left out of the frame, and nothing else: the picture is
+// the same, pixel for pixel, with and without the skip, wherever the cover falls a pixel short or lets
+// what is below show through. Below lies "Full": its fill, four outline strips, caption and label.
+TEST_F(StageDrawing, OnlyDrawsWhollyUnderAnOpaqueOneAreLeftOut) {
+    constexpr int kAll = 7, kSome = -1;  // kSome: more than none, fewer than all
+    struct Case {
+        const char* what;
+        rt::Rect cover;
+        uint8_t coverAlpha;
+        float objectAlpha;
+        std::optional<rt::Rect> mask;
+        int covered;
+    };
+    const rt::Rect around{90, 90, 220, 120};
+    const Case cases[] = {
+        {"an opaque box exactly over it", {100, 100, 200, 100}, 255, 1, std::nullopt, kAll},
+        {"a pixel short on the left", {101, 100, 199, 100}, 255, 1, std::nullopt, kSome},
+        {"a pixel short on the right", {100, 100, 199, 100}, 255, 1, std::nullopt, kSome},
+        {"a pixel short at the top", {100, 101, 200, 99}, 255, 1, std::nullopt, kSome},
+        {"a pixel short at the bottom", {100, 100, 200, 99}, 255, 1, std::nullopt, kSome},
+        {"a translucent fill", around, 254, 1, std::nullopt, 0},
+        {"an opaque fill faded", around, 255, 0.99f, std::nullopt, 0},
+        {"a mask cutting the cover short", around, 255, 1, rt::Rect{90, 90, 220, 105}, kSome},
+        {"a larger cover masked to it", {50, 50, 300, 200}, 255, 1, rt::Rect{100, 100, 200, 100}, kAll},
+    };
+    add("Full", 100, 100);
+    for (const Case& k : cases) {
+        auto cover = add("Group", 0, 0);
+        cover->look = rt::Look{k.cover, rt::Color{30, 160, 90, k.coverAlpha}};
+        cover->alpha = k.objectAlpha;
+        cover->mask = k.mask;
+        for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 768}}) {
+            SCOPED_TRACE(std::string(k.what) + " at " + std::to_string(w) + " x " + std::to_string(h));
+            Canvas skipping(w, h), full(w, h);
+            platform::StageRenderer a(skipping.renderer, kFont), b(full.renderer, kFont);
+            b.setSkipCovered(false);
+            a.draw(*runtime, w, h);
+            b.draw(*runtime, w, h);
+            SDL_RenderFlush(skipping.renderer);
+            SDL_RenderFlush(full.renderer);
+            EXPECT_EQ(std::memcmp(skipping.surface->pixels, full.surface->pixels,
+                                  static_cast<size_t>(skipping.surface->pitch) * h),
+                      0);
+            const auto covered = static_cast<int>(a.lastCoveredDraws());
+            if (k.covered == kSome) {
+                EXPECT_GT(covered, 0);
+                EXPECT_LT(covered, kAll);
+            } else {
+                EXPECT_EQ(covered, k.covered);
+            }
+        }
+        runtime->stage().removeChild(cover.get());
+    }
+}
+
 std::string readAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
