@@ -3,14 +3,17 @@
 //   NAME: VALUE UNIT (reference VALUE UNIT, ratio R)
 // that each program prints for each figure beside its reference from the same run. A figure with a
 // budget (the largest ratio it may have; 1 where the reference is a bound itself) ends its line with
-// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was missed. A result the program cannot use (a spawn,
-// a write or a driver line that failed) ends it at once through fail(), with status 2.
+// "at most Bx: met" or "at most Bx: MISSED"; main() returns exitStatus(), 1 when a budget was
+// missed. A result the program cannot use (a spawn, a write or a driver line that failed) ends it
+// at once through fail(), with status 2.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -70,6 +73,20 @@ inline bool line(const std::string& name, double value, const std::string& unit,
     std::fprintf(stderr, "%s\n", what.c_str());
     std::exit(2);
 }
+
+// A folder of the program's own in the temporary folder, removed with it: kept static in main(), it
+// goes at any exit, fail()'s included.
+struct ScratchFolder {
+    std::filesystem::path path;
+    explicit ScratchFolder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 // Takes samples in batches until a figure is within its budget: `batch()` adds one batch to the
 // caller's samples, `met()` judges all of them so far; at most `batches` batches. A figure that misses

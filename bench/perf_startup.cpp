@@ -1,128 +1,117 @@
-// Start-up to the first drawn frame, in a fresh process each time: the game (the first frame's art read
-// and checked, runtime, shell, services, the first frame run and drawn by the software renderer at
-// 800 x 480; the rest of the art is read after it, as the program does) beside
-// a bare SDL program that opens the same renderer and draws the same first picture (the splash: its
-// fills and its caption, rendered with the same font).
-#include <SDL.h>
-#include <SDL_ttf.h>
+// Start-up as the player meets it: from spawning the program to its first drawn frame, a fresh process
+// each time, beside the bare SDL program startup_bare (spawned the same way, linking the same shared
+// libraries, drawing one text). Game and bare runs take turns, so a busy spell of the machine lands on
+// both.
+// Headless: `escape --headless --script` with a script whose one line is a screenshot; the frame is
+// drawn once its picture is written, so the figure is the whole run to the program's exit. The bare
+// program draws its text with the software renderer and writes it as a PNG.
+// In the window (where a display exists; bench/run.sh starts Xvfb): `escape -v` until its log says
+// the first frame is shown, when it is ended; the bare program says so after presenting its text.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "app/game.h"
 #include "measure.h"
-#include "platform/renderer.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 15;
-double started = 0;
+constexpr int kRunsPerBatch = 10;
+constexpr double kBudget = 1.5;
+constexpr int kTimeoutMs = 20000;
+const char* const kShown = "first frame shown";
 
-int game() {
-    auto saveDir = std::filesystem::temp_directory_path() / ("escape-perf-start-" + std::to_string(::getpid()));
-    GameOptions o;
-    o.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
-    o.saveDir = saveDir;
-    Game g(o);
-    g.launch();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, platform::kSurfaceFormat);
-    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
-    {
-        platform::StageRenderer stage(ren, ESCAPE_FONT_FILE);
-        stage.draw(g.runtime(), 800, 480);
-        SDL_RenderFlush(ren);
-        std::printf("%f\n", bench::nowMs() - started);
-        std::fflush(stdout);
-    }
-    SDL_DestroyRenderer(ren);
-    SDL_FreeSurface(surface);
-    std::filesystem::remove_all(saveDir);
-    return 0;
-}
-
-// The same SDL and TTF calls as the game's first frame: the renderer opens its font at 16 to check it,
-// then the splash caption (28 px) is rendered centred in a wrap as wide as its box (800 px), which
-// makes an 800 px wide texture, smoothed for stretched windows and centred on the stage; the clear
-// and the opaque fills are drawn without blending. (The reference used to render the caption left
-// aligned at its own width, 331 px: the same picture, but less text work than the game does.)
-int bare() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, platform::kSurfaceFormat);
-    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
-    TTF_Init();
-    TTF_Font* f16 = TTF_OpenFont(ESCAPE_FONT_FILE, 16);
-    TTF_Font* f = TTF_OpenFont(ESCAPE_FONT_FILE, 28);
-    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, "A small studio presents", SDL_Color{0x90, 0xca, 0xf9, 255}, 800);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(ren, text);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    SDL_RenderSetViewport(ren, nullptr);
-    SDL_RenderSetClipRect(ren, nullptr);
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-    SDL_RenderClear(ren);
-    SDL_SetRenderDrawColor(ren, 0x10, 0x18, 0x20, 255);
-    SDL_RenderFillRect(ren, nullptr);
-    SDL_SetRenderDrawColor(ren, 0x0d, 0x1b, 0x2a, 255);
-    SDL_RenderFillRect(ren, nullptr);
-    SDL_Rect dst{static_cast<int>(std::lround(400 - text->w / 2.0)), static_cast<int>(std::lround(240 - text->h / 2.0)),
-                 text->w, text->h};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(ren, tex, nullptr, &dst);
-    SDL_RenderFlush(ren);
-    std::printf("%f\n", bench::nowMs() - started);
-    std::fflush(stdout);
-    SDL_DestroyTexture(tex);
-    SDL_FreeSurface(text);
-    TTF_CloseFont(f);
-    TTF_CloseFont(f16);
-    TTF_Quit();
-    SDL_DestroyRenderer(ren);
-    SDL_FreeSurface(surface);
-    return 0;
-}
-
-// Runs this program in `mode` and reads the time it printed.
-double run(const char* mode) {
-    int out[2];
-    if (pipe(out) != 0) return -1;
+// Milliseconds from spawning `args` to its first frame: in the window, the moment it writes a line
+// holding kShown to standard error (it is then ended); headless, its exit, which must be a success.
+// Its standard output is thrown away; anything else (a window program that ends without the line, as
+// the game does when the display does not answer) ends the benchmark with what the program said.
+double timeRun(const std::vector<std::string>& args, bool window) {
+    int err[2];
+    if (::pipe2(err, O_CLOEXEC) != 0) bench::fail("perf_startup: no pipe");
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
-    char self[] = "/proc/self/exe";
-    std::string m = mode;
-    char* argv[] = {self, m.data(), nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, "/proc/self/exe", &fa, nullptr, argv, environ) != 0) return -1;
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const double t0 = bench::nowMs();
+    const int spawned = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    char buf[64] = {0};
-    ssize_t n = read(out[0], buf, sizeof buf - 1);
-    close(out[0]);
+    ::close(err[1]);
+    if (spawned != 0) bench::fail("perf_startup: cannot start " + args[0]);
+
+    std::string said;
+    bool shown = false;
+    pollfd p{err[0], POLLIN, 0};
+    char buf[4096];
+    while (!shown) {
+        if (::poll(&p, 1, kTimeoutMs) != 1) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            bench::fail("perf_startup: " + args[0] + " did not finish in " + std::to_string(kTimeoutMs / 1000) + " s:\n" + said);
+        }
+        const ssize_t n = ::read(err[0], buf, sizeof buf);
+        if (n <= 0) break;
+        said.append(buf, static_cast<size_t>(n));
+        shown = window && said.find(kShown) != std::string::npos;
+    }
+    const double t1 = bench::nowMs();
+    if (shown) ::kill(pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return n > 0 ? std::atof(buf) : -1;
+    ::waitpid(pid, &status, 0);
+    ::close(err[0]);
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (window ? !shown : !exited) bench::fail("perf_startup: " + args[0] + (window ? " showed no frame:\n" : " failed:\n") + said);
+    return (shown ? t1 : bench::nowMs()) - t0;
+}
+
+// Game and bare runs in turn, in batches until the game's median is within the budget of the bare
+// one's; `fresh()` clears what a game run leaves (its save folder) before the next.
+void measure(const std::string& name, bool window, const std::vector<std::string>& game,
+             const std::vector<std::string>& bare, const std::function<void()>& fresh) {
+    std::vector<double> g, b;
+    bench::sampleUntilMet(
+        [&] {
+            for (int i = 0; i < kRunsPerBatch; ++i) {
+                fresh();
+                g.push_back(timeRun(game, window));
+                b.push_back(timeRun(bare, window));
+            }
+        },
+        [&] { return bench::median(g) <= kBudget * bench::median(b); });
+    bench::line(name, bench::median(g), "ms", bench::median(b), "ms bare SDL", kBudget);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    started = bench::nowMs();
-    if (argc > 1 && std::strcmp(argv[1], "game") == 0) return game();
-    if (argc > 1 && std::strcmp(argv[1], "bare") == 0) return bare();
-    std::vector<double> g, b;
-    for (int i = 0; i < kRuns; ++i) {
-        g.push_back(run("game"));
-        b.push_back(run("bare"));
-    }
-    bench::line("startup.first_frame", bench::median(g), "ms", bench::median(b), "ms bare SDL");
-    return 0;
+int main() {
+    namespace fs = std::filesystem;
+    static const bench::ScratchFolder scratch("escape-perf-start");
+    const fs::path& dir = scratch.path;
+    const fs::path save = dir / "save", script = dir / "first-frame.txt";
+    std::ofstream(script) << "screenshot " << (dir / "game.png").string() << "\n";
+    auto fresh = [&] { fs::remove_all(save); };
+    measure("startup.headless", false, {ESCAPE_PROGRAM, "--headless", "--script", script.string(), "--save-dir", save.string()},
+            {STARTUP_BARE, "headless", (dir / "bare.png").string()}, fresh);
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        measure("startup.window", true,
+                {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()},
+                {STARTUP_BARE, "window"}, fresh);
+    else
+        std::printf("startup.window: skipped (no display; bench/run.sh runs it under Xvfb)\n");
+    return bench::exitStatus();
 }

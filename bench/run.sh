@@ -1,30 +1,44 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all, printing one line per figure:
-#   NAME: VALUE UNIT (reference VALUE UNIT, ratio R)
-# The window's figure needs a display: it runs under Xvfb when xvfb-run is there.
+#   NAME: VALUE UNIT (reference VALUE UNIT, ratio R) at most Bx: met
+# ("at most Bx" only for a figure with a budget), then the budgets missed and the benchmarks that
+# could not measure, if any; the exit status is 1 when there is one. Without a display it runs itself
+# under Xvfb (1280 x 768, as the window tests do), so the window's figures are taken too.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-cmake --preset default >/dev/null
-cmake --build --preset default --target perf_frame perf_snow perf_runtime perf_startup perf_save perf_play >/dev/null
-b=build/default/bench
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-# Runs one benchmark with its log lines kept aside; a failed one prints them and stops the table.
-run() {
-  if ! "$@" 2>"$log"; then
-    echo "$(basename "$1") failed:" >&2
-    tail -5 "$log" >&2
-    exit 1
-  fi
-}
-run "$b/perf_frame"
-run "$b/perf_snow"
-run "$b/perf_runtime"
-run "$b/perf_startup"
-run "$b/perf_save"
-if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
-  SDL_VIDEODRIVER= run xvfb-run -a -s '-screen 0 1280x720x24' "$b/perf_play"
-else
-  run "$b/perf_play"
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  exec xvfb-run -a -s '-screen 0 1280x768x24' "$self" "$@"
 fi
+programs=(perf_frame perf_snow perf_runtime perf_startup perf_save perf_play)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if ! { cmake --preset default && cmake --build --preset default --target "${programs[@]}"; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  exit 1
+fi
+failed=()
+for p in "${programs[@]}"; do
+  rc=0
+  build/default/bench/"$p" 2>"$work/log" | tee "$work/out" || rc=$?
+  cat "$work/out" >>"$work/table"
+  # Status 1 is a missed budget, which its table lines show; anything else means no figure to trust.
+  if [ "$rc" != 0 ] && ! { [ "$rc" = 1 ] && grep -q 'MISSED$' "$work/out"; }; then
+    failed+=("$p")
+    echo "$p could not measure (exit status $rc):" >&2
+    tail -5 "$work/log" >&2
+  fi
+done
+status=0
+if grep -q 'MISSED$' "$work/table"; then
+  echo
+  echo "budgets missed:"
+  grep 'MISSED$' "$work/table"
+  status=1
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+  echo
+  echo "could not measure: ${failed[*]}"
+  status=1
+fi
+exit $status

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the layers of src/: each folder includes only the folders below it, and game code never
-includes SDL. Prints every include that breaks a layer and exits 1; run by the test suite."""
+includes SDL. Prints every include that breaks a layer and exits 1; run by the test suite.
+CMakeLists.txt links the folders' libraries in the same order."""
 import os
 import re
 import sys

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "platform/screenshot.h"
@@ -11,9 +12,11 @@
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
+using Words = std::vector<std::string>;
+
+Words words(const std::string& line) {
     std::istringstream in(line);
-    std::vector<std::string> w;
+    Words w;
     for (std::string s; in >> s;) w.push_back(s);
     return w;
 }
@@ -33,6 +36,15 @@ bool parseNumber(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+// Words k and k + 1 as a point on the stage, each a number at most kFarthestPoint either way.
+bool pointAt(const Words& w, size_t k, rt::Point& out) {
+    double x, y;
+    if (k + 1 >= w.size() || !parseNumber(w[k], x) || !parseNumber(w[k + 1], y)) return false;
+    if (std::abs(x) > kFarthestPoint || std::abs(y) > kFarthestPoint) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
 }
 
 // A whole number in int range, written as digits ("1.9", "1.0" and "1e3" are not): frames, item
@@ -162,137 +174,152 @@ std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBe
 
 std::string Driver::runLine(const std::string& text) {
     const std::string line = withoutComment(text);
-    auto w = words(line);
+    const Words w = words(line);
     if (w.empty()) return "";
     // Ending the application ends the run: nothing comes after the line that ended it.
     if (ended())
         return "the game has already ended" +
                (endedAt_ ? " (line " + std::to_string(endedAt_) + " ended it)" : std::string());
-    const std::string& cmd = w[0];
-    rt::Runtime& rt = game_.runtime();
-    auto number = [&](size_t k, double& out) -> bool { return k < w.size() && parseNumber(w[k], out); };
-    auto coordinate = [&](size_t k, double& out) -> bool { return number(k, out) && std::abs(out) <= kFarthestPoint; };
-
-    if (cmd == "wait") {
-        double ms;
-        if (w.size() != 2 || !number(1, ms) || ms < 0 || ms > kLongestWait)
-            return "usage: wait MS (0 to 3600000: at most an hour a line)";
-        rt.advanceUntil([&] { return ended(); }, ms);
-        return "";
-    }
-    if (cmd == "idle") {
-        if (w.size() != 1) return "usage: idle";
-        bool settled = rt.advanceUntil(
-            [&] {
-                return ended() || (!game_.inputLocked() && rt.activeTweens() == 0 &&
-                                   rt.pendingTimeouts() - game_.serviceTimersPending() == 0);
-            },
-            60000);
-        return settled ? "" : "the game did not settle within 60 s";
-    }
-    if (cmd == "tap" || cmd == "down" || cmd == "up") {
-        rt::Point p;
-        double x, y;
-        if (cmd == "tap" && w.size() == 3) {
-            if (!coordinate(1, x) || !coordinate(2, y)) return "usage: tap X Y (stage coordinates, at most 1000000 either way)";
-            p = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (w.size() == 2) {
-            if (auto err = placeOf(w[1], p, true); !err.empty()) return err;
-        } else {
-            return "usage: " + cmd + " PATH" + (cmd == "tap" ? " | tap X Y" : "");
-        }
-        if (cmd != "up") rt.pointerDown(p);
-        if (cmd != "down") rt.pointerUp(p);
-        return "";
-    }
-    if (cmd == "drag") {
-        rt::Point from, to;
-        double x, y;
-        if (w.size() < 3 || w.size() > 4) return "usage: drag PATH PATH | drag PATH X Y";
-        if (auto err = placeOf(w[1], from, true); !err.empty()) return err;
-        if (w.size() == 4) {
-            if (!coordinate(2, x) || !coordinate(3, y))
-                return "usage: drag PATH X Y (stage coordinates, at most 1000000 either way)";
-            to = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (auto err = placeOf(w[2], to, false); !err.empty()) {
-            return err;
-        }
-        rt.pointerDown(from);
-        for (int k = 1; k <= 4; ++k)
-            rt.pointerMove({from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
-        rt.pointerUp(to);
-        return "";
-    }
-    if (cmd == "key") {
-        if (w.size() != 2 || w[1] != "back") return "usage: key back";
-        rt.keyDown(rt::Key::Back);
-        rt.deactivate();  // the system's default action: the app goes to the background
-        return "";
-    }
-    if (cmd == "background" || cmd == "foreground") {
-        if (w.size() != 1) return "usage: " + cmd;
-        cmd == "background" ? rt.deactivate() : rt.activate();
-        return "";
-    }
-    if (cmd == "offline" || cmd == "online") {
-        if (w.size() != 1) return "usage: " + cmd;
-        game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", cmd == "online"}});
-        rt.notify(rt::EventType::NetworkChange);
-        return "";
-    }
-    if (cmd == "interfaces") {
-        const char* usage = "usage: interfaces NAME:up|NAME:down ... | interfaces none | interfaces system";
-        if (w.size() < 2) return usage;
-        if (w.size() == 2 && w[1] == "system") {
-            game_.device().setNetworkOverride(std::nullopt);
-        } else if (w.size() == 2 && w[1] == "none") {
-            game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{});
-        } else {
-            platform::SimDevice::InterfaceList list;
-            for (size_t k = 1; k < w.size(); ++k) {
-                auto colon = w[k].rfind(':');
-                std::string state = colon == std::string::npos ? "" : w[k].substr(colon + 1);
-                if (colon == 0 || (state != "up" && state != "down"))
-                    return "'" + w[k] + "' is not NAME:up or NAME:down (" + usage + ")";
-                list.push_back({w[k].substr(0, colon), state == "up"});
-            }
-            game_.device().setNetworkOverride(list);
-        }
-        rt.notify(rt::EventType::NetworkChange);
-        return "";
-    }
-    if (cmd == "ads") {
-        const char* usage = "usage: ads fill|nofill [banner|interstitial|video ...]";
-        if (w.size() < 2 || (w[1] != "fill" && w[1] != "nofill")) return usage;
-        bool fill = w[1] == "fill";
-        platform::AdFill& f = game_.fill();
-        if (w.size() == 2) f.banner = f.interstitial = f.video = fill;
-        for (size_t k = 2; k < w.size(); ++k) {
-            if (w[k] == "banner") f.banner = fill;
-            else if (w[k] == "interstitial") f.interstitial = fill;
-            else if (w[k] == "video") f.video = fill;
-            else return "unknown ad kind '" + w[k] + "' (" + usage + ")";
-        }
-        return "";
-    }
-    if (cmd == "relaunch") {
-        if (w.size() != 1) return "usage: relaunch";
-        game_.relaunch();
-        openedSeen_ = 0;  // a new process has opened nothing yet
-        return "";
-    }
-    if (cmd == "expect") return expect(w, line);
-    if (cmd == "set") return set(w);
-    if (cmd == "screenshot") {
-        if (w.size() != 2) return "usage: screenshot FILE.png";
-        std::string err;
-        if (!platform::renderStageToPng(rt, font_, w[1], err)) return "screenshot failed: " + err;
-        return "";
-    }
-    return "unknown command '" + cmd + "'";
+    static const std::map<std::string, Command> commands = {
+        {"wait", &Driver::wait}, {"idle", &Driver::idle}, {"tap", &Driver::press}, {"down", &Driver::press},
+        {"up", &Driver::press}, {"drag", &Driver::drag}, {"key", &Driver::key},
+        {"background", &Driver::lifecycle}, {"foreground", &Driver::lifecycle},
+        {"offline", &Driver::network}, {"online", &Driver::network}, {"interfaces", &Driver::interfaces},
+        {"ads", &Driver::ads}, {"relaunch", &Driver::relaunch}, {"expect", &Driver::expect},
+        {"set", &Driver::set}, {"screenshot", &Driver::screenshot},
+    };
+    const auto command = commands.find(w[0]);
+    if (command == commands.end()) return "unknown command '" + w[0] + "'";
+    return (this->*command->second)(w, line);
 }
 
-std::string Driver::expect(const std::vector<std::string>& w, const std::string& line) {
+std::string Driver::wait(const Words& w, const std::string&) {
+    double ms;
+    if (w.size() != 2 || !parseNumber(w[1], ms) || ms < 0 || ms > kLongestWait)
+        return "usage: wait MS (0 to 3600000: at most an hour a line)";
+    game_.runtime().advanceUntil([&] { return ended(); }, ms);
+    return "";
+}
+
+std::string Driver::idle(const Words& w, const std::string&) {
+    if (w.size() != 1) return "usage: idle";
+    rt::Runtime& rt = game_.runtime();
+    bool settled = rt.advanceUntil(
+        [&] {
+            return ended() || (!game_.inputLocked() && rt.activeTweens() == 0 &&
+                               rt.pendingTimeouts() - game_.serviceTimersPending() == 0);
+        },
+        60000);
+    return settled ? "" : "the game did not settle within 60 s";
+}
+
+// tap, down and up: at an object's centre, or (tap) at stage coordinates.
+std::string Driver::press(const Words& w, const std::string&) {
+    const std::string& cmd = w[0];
+    rt::Point p;
+    if (cmd == "tap" && w.size() == 3) {
+        if (!pointAt(w, 1, p)) return "usage: tap X Y (stage coordinates, at most 1000000 either way)";
+    } else if (w.size() == 2) {
+        if (auto err = placeOf(w[1], p, true); !err.empty()) return err;
+    } else {
+        return "usage: " + cmd + " PATH" + (cmd == "tap" ? " | tap X Y" : "");
+    }
+    if (cmd != "up") game_.runtime().pointerDown(p);
+    if (cmd != "down") game_.runtime().pointerUp(p);
+    return "";
+}
+
+// From an object's centre to another's, or to stage coordinates, in four moves.
+std::string Driver::drag(const Words& w, const std::string&) {
+    rt::Point from, to;
+    if (w.size() < 3 || w.size() > 4) return "usage: drag PATH PATH | drag PATH X Y";
+    if (auto err = placeOf(w[1], from, true); !err.empty()) return err;
+    if (w.size() == 4) {
+        if (!pointAt(w, 2, to)) return "usage: drag PATH X Y (stage coordinates, at most 1000000 either way)";
+    } else if (auto err = placeOf(w[2], to, false); !err.empty()) {
+        return err;
+    }
+    rt::Runtime& rt = game_.runtime();
+    rt.pointerDown(from);
+    for (int k = 1; k <= 4; ++k) rt.pointerMove({from.x + (to.x - from.x) * k / 4, from.y + (to.y - from.y) * k / 4});
+    rt.pointerUp(to);
+    return "";
+}
+
+std::string Driver::key(const Words& w, const std::string&) {
+    if (w.size() != 2 || w[1] != "back") return "usage: key back";
+    game_.runtime().keyDown(rt::Key::Back);
+    game_.runtime().deactivate();  // the system's default action: the app goes to the background
+    return "";
+}
+
+// background and foreground.
+std::string Driver::lifecycle(const Words& w, const std::string&) {
+    if (w.size() != 1) return "usage: " + w[0];
+    w[0] == "background" ? game_.runtime().deactivate() : game_.runtime().activate();
+    return "";
+}
+
+// offline and online: one interface, down or up.
+std::string Driver::network(const Words& w, const std::string&) {
+    if (w.size() != 1) return "usage: " + w[0];
+    game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", w[0] == "online"}});
+    game_.runtime().notify(rt::EventType::NetworkChange);
+    return "";
+}
+
+std::string Driver::interfaces(const Words& w, const std::string&) {
+    const char* usage = "usage: interfaces NAME:up|NAME:down ... | interfaces none | interfaces system";
+    if (w.size() < 2) return usage;
+    if (w.size() == 2 && w[1] == "system") {
+        game_.device().setNetworkOverride(std::nullopt);
+    } else if (w.size() == 2 && w[1] == "none") {
+        game_.device().setNetworkOverride(platform::SimDevice::InterfaceList{});
+    } else {
+        platform::SimDevice::InterfaceList list;
+        for (size_t k = 1; k < w.size(); ++k) {
+            auto colon = w[k].rfind(':');
+            std::string state = colon == std::string::npos ? "" : w[k].substr(colon + 1);
+            if (colon == 0 || (state != "up" && state != "down"))
+                return "'" + w[k] + "' is not NAME:up or NAME:down (" + usage + ")";
+            list.push_back({w[k].substr(0, colon), state == "up"});
+        }
+        game_.device().setNetworkOverride(list);
+    }
+    game_.runtime().notify(rt::EventType::NetworkChange);
+    return "";
+}
+
+std::string Driver::ads(const Words& w, const std::string&) {
+    const char* usage = "usage: ads fill|nofill [banner|interstitial|video ...]";
+    if (w.size() < 2 || (w[1] != "fill" && w[1] != "nofill")) return usage;
+    bool fill = w[1] == "fill";
+    platform::AdFill& f = game_.fill();
+    if (w.size() == 2) f.banner = f.interstitial = f.video = fill;
+    for (size_t k = 2; k < w.size(); ++k) {
+        if (w[k] == "banner") f.banner = fill;
+        else if (w[k] == "interstitial") f.interstitial = fill;
+        else if (w[k] == "video") f.video = fill;
+        else return "unknown ad kind '" + w[k] + "' (" + usage + ")";
+    }
+    return "";
+}
+
+std::string Driver::relaunch(const Words& w, const std::string&) {
+    if (w.size() != 1) return "usage: relaunch";
+    game_.relaunch();
+    openedSeen_ = 0;  // a new process has opened nothing yet
+    return "";
+}
+
+std::string Driver::screenshot(const Words& w, const std::string&) {
+    if (w.size() != 2) return "usage: screenshot FILE.png";
+    std::string err;
+    if (!platform::renderStageToPng(game_.runtime(), font_, w[1], err)) return "screenshot failed: " + err;
+    return "";
+}
+
+std::string Driver::expect(const Words& w, const std::string& line) {
     auto mismatch = [](const std::string& what, const std::string& want, const std::string& got) {
         return "expected " + what + " " + want + ", got " + got;
     };
@@ -382,7 +409,7 @@ std::string Driver::expect(const std::vector<std::string>& w, const std::string&
     return "usage: expect flag|field|held|text|opened ... or expect PATH.frame|label|visible VALUE";
 }
 
-std::string Driver::set(const std::vector<std::string>& w) {
+std::string Driver::set(const Words& w, const std::string&) {
     if (w.size() != 4 || (w[1] != "flag" && w[1] != "field")) return "usage: set flag|field NAME VALUE";
     // A fractional number the game could not narrow to an int or a float.
     auto tooLarge = [](const rt::Value& v) {

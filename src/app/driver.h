@@ -2,6 +2,7 @@
 // The driver: plain-text scripts of player actions run against the real game.
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 
@@ -24,8 +25,23 @@ public:
     bool ended() const;
 
 private:
-    std::string expect(const std::vector<std::string>& w, const std::string& line);
-    std::string set(const std::vector<std::string>& w);
+    using Words = std::vector<std::string>;
+    // A command of the script language: the line's words (the command first) and the line itself;
+    // returns "" or what went wrong.
+    using Command = std::string (Driver::*)(const Words& w, const std::string& line);
+    std::string wait(const Words& w, const std::string& line);
+    std::string idle(const Words& w, const std::string& line);
+    std::string press(const Words& w, const std::string& line);
+    std::string drag(const Words& w, const std::string& line);
+    std::string key(const Words& w, const std::string& line);
+    std::string lifecycle(const Words& w, const std::string& line);
+    std::string network(const Words& w, const std::string& line);
+    std::string interfaces(const Words& w, const std::string& line);
+    std::string ads(const Words& w, const std::string& line);
+    std::string relaunch(const Words& w, const std::string& line);
+    std::string screenshot(const Words& w, const std::string& line);
+    std::string expect(const Words& w, const std::string& line);
+    std::string set(const Words& w, const std::string& line);
     std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
     // A dotted path from the main timeline, or from the stage when it starts with "stage.".
     rt::DisplayObject* find(const std::string& path);

@@ -1,17 +1,17 @@
 // escape: the game in a desktop window, or headless (driver scripts, demo screenshots).
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
-
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "app/game.h"
+#include "app/log_sink.h"
 #include "app/save_folder.h"
 #include "app/state_dump.h"
 #include "platform/screenshot.h"
@@ -20,15 +20,112 @@
 
 namespace {
 
-std::string envOr(const char* name, const char* fallback) {
+// What this run does: a script, a second of headless play, the game in a window, or the demo.
+enum class Run { Script, Headless, Window, Demo };
+
+// The exit status when the game cannot start (a wrong option, no save folder, broken art, no window):
+// there is then no state to dump.
+constexpr int kCannotStart = 2;
+
+std::string env(const char* name) {
     const char* v = std::getenv(name);
-    return v && *v ? v : fallback;
+    return v ? v : "";
 }
 
-bool haveDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
+// Why there can be no window, or "" when there can (`video` then stays started for it).
+std::string noWindowReason(platform::Video& video) {
+    const std::string x = env("DISPLAY"), w = env("WAYLAND_DISPLAY");
+    if (x.empty() && w.empty()) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    std::string why;
+    if (video.start(why)) return "";
+    return (x.empty() ? "WAYLAND_DISPLAY is '" + w : "DISPLAY is '" + x) + "' but " + why;
+}
+
+// A window needs a display that answers; without one the demo runs, and `noWindow` says why.
+Run chooseRun(const CommandLine& cl, platform::Video& video, std::string& noWindow) {
+    if (!cl.script.empty()) return Run::Script;
+    if (cl.headless) return Run::Headless;
+    noWindow = noWindowReason(video);
+    return noWindow.empty() ? Run::Window : Run::Demo;
+}
+
+// The save folder of this run. The demo plays a new game, which would delete the player's save: it
+// plays in a temporary folder.
+std::optional<SaveFolder> openSaveFolder(const CommandLine& cl, Run run) {
+    std::optional<SaveFolder> folder;
+    try {
+        folder = chooseSaveFolder(cl.saveDir, cl.fresh || run == Run::Demo);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+        return std::nullopt;
+    }
+    if (!folder->note.empty()) std::cerr << "escape: " << folder->note << "\n";
+    if (cl.fresh && !folder->scratch) removeSaveGame(folder->path);
+    return folder;
+}
+
+// Runs a step of starting the game; broken art or another fault is told and makes it false.
+bool started(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const rt::ArtError& e) {
+        std::cerr << "escape: broken art: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+    }
+    return false;
+}
+
+// The game from the art of its first frame. In the window the rest of the art is read and checked
+// once that frame shows (playInWindow); broken art then ends the program as it would before.
+std::unique_ptr<Game> startGame(const GameOptions& opts, Run run) {
+    std::unique_ptr<Game> game;
+    if (!started([&] {
+            game = std::make_unique<Game>(opts);
+            game->launch();
+            if (run != Run::Window) game->finishLoading();
+        }))
+        return nullptr;
+    return game;
+}
+
+int playScript(Game& game, const std::string& font, const std::string& script) {
+    std::ifstream in(script);
+    Driver d(game, font);
+    DriverResult r = d.run(in);
+    if (!r.ok) {
+        std::cerr << script << ": " << r.message << "\n";
+        return 1;
+    }
+    if (r.ended) std::cout << script << ": line " << r.line << " ended the game\n";
+    return 0;
+}
+
+// The debug key takes every network interface down, and its next press gives the system's back.
+void toggleNetwork(Game& game) {
+    platform::SimDevice& dev = game.device();
+    const bool lose = !dev.networkOverride();
+    if (lose) dev.setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", false}});
+    else dev.setNetworkOverride(std::nullopt);
+    rt::log(rt::LogLevel::Warn, std::string(lose ? "network lost" : "network as the system has it") + " (debug key)");
+    game.runtime().notify(rt::EventType::NetworkChange);
+}
+
+int playInWindow(Game& game, const std::string& font) {
+    platform::WindowOptions wo;
+    wo.fontFile = font;
+    platform::DesktopWindow win(game.runtime(), wo);
+    std::string err;
+    if (!win.open(err)) {
+        std::cerr << "escape: cannot open a window: " << err << "\n";
+        return kCannotStart;
+    }
+    win.drawFrame();
+    if (!started([&] { game.finishLoading(); })) return kCannotStart;
+    game.device().onExit = [&win] { win.requestQuit(); };
+    win.onDebugNetworkToggle = [&game] { toggleNetwork(game); };
+    return win.run();
 }
 
 // With no display: a short tour as screenshots: the splash, the title, a new game, the first room,
@@ -89,157 +186,34 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
     return 0;
 }
 
+// The game as this run plays it; returns the program's exit status.
+int play(Run run, Game& game, const CommandLine& cl, const std::string& noWindow, const std::string& program) {
+    switch (run) {
+        case Run::Script: return playScript(game, cl.font, cl.script);
+        case Run::Window: return playInWindow(game, cl.font);
+        case Run::Demo: return runDemo(game, cl.font, cl.demoDir, noWindow, program);
+        case Run::Headless: break;
+    }
+    game.runtime().advance(1000);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"escape: a point-and-click escape game"};
-    bool headless = false, dump = false, fresh = false, verbose = false;
-    std::string script, saveDir, device = "phone", unsupported, noFill, demoDir = "escape-demo";
-    std::string artDir = envOr("ESCAPE_ASSETS", ESCAPE_ASSET_DIR) + std::string("/art");
-    cli.add_flag("--headless", headless, "no window; virtual clock");
-    cli.add_option("--script", script, "run a driver script (implies --headless)")->check(CLI::ExistingFile);
-    cli.add_flag("--dump-state", dump, "print the world state and the shell's fields as JSON at exit");
-    cli.add_option("--save-dir", saveDir,
-                   "where the save game is kept (default: $XDG_DATA_HOME/escape, else ~/.local/share/escape)");
-    cli.add_option("--device", device, "device profile")->check(CLI::IsMember({"phone", "desktop"}))->capture_default_str();
-    cli.add_option("--unsupported", unsupported, "services the device lacks: ads,video,push,rating");
-    cli.add_option("--no-fill", noFill, "loads the simulated ad networks answer with no ad: banner,interstitial,video");
-    cli.add_option("--art", artDir, "folder of the art files")->capture_default_str();
-    cli.add_option("--demo-dir", demoDir, "where the headless demo writes its screenshots")->capture_default_str();
-    cli.add_flag("--fresh", fresh,
-                 "start without a save game: deletes the save game's files in --save-dir, or plays in a "
-                 "temporary folder removed at exit");
-    cli.add_flag("-v,--verbose", verbose, "log service calls and other details");
-    cli.footer("In a window where a display answers; without one (and without --headless or --script) it "
-               "plays a short headless demo that writes screenshots.");
-    CLI11_PARSE(cli, argc, argv);
-    platform::AdFill fill;
-    {
-        std::stringstream kinds(noFill);
-        for (std::string kind; std::getline(kinds, kind, ',');) {
-            if (kind == "banner") fill.banner = false;
-            else if (kind == "interstitial") fill.interstitial = false;
-            else if (kind == "video") fill.video = false;
-            else {
-                std::cerr << "escape: --no-fill: '" << kind << "' is not banner, interstitial or video\n";
-                return 2;
-            }
-        }
-    }
-
-    // The log goes to standard error: standard output carries what was asked for (the state dump).
-    spdlog::set_default_logger(spdlog::stderr_color_mt("escape"));
-    spdlog::set_pattern("%^%l%$: %v");
-    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
-    rt::setLogSink([](rt::LogLevel level, const std::string& msg) {
-        switch (level) {
-            case rt::LogLevel::Debug: spdlog::debug(msg); break;
-            case rt::LogLevel::Info: spdlog::info(msg); break;
-            case rt::LogLevel::Warn: spdlog::warn(msg); break;
-            case rt::LogLevel::Error: spdlog::error(msg); break;
-        }
-    });
-
-    const std::string font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
-    // A window needs a display that answers; otherwise the demo runs, saying why.
-    bool windowed = !headless && script.empty();
-    std::string noWindow;
+    CommandLine cl;
+    if (auto rc = readCommandLine(argc, argv, cl)) return *rc;
+    logToStandardError(cl.verbose);
     platform::Video video;  // the window's, kept from the check on
-    if (windowed && !haveDisplay()) {
-        noWindow = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        windowed = false;
-    } else if (windowed && !video.start(noWindow)) {
-        const std::string x = envOr("DISPLAY", "");
-        noWindow = (x.empty() ? "WAYLAND_DISPLAY is '" + envOr("WAYLAND_DISPLAY", "") : "DISPLAY is '" + x) +
-                   "' but " + noWindow;
-        windowed = false;
-    }
-
-    // The demo plays a new game, which would delete the player's save: it plays in a temporary folder.
-    const bool demo = !windowed && !headless && script.empty();
-    SaveFolder folder;
-    try {
-        folder = chooseSaveFolder(saveDir, fresh || demo);
-    } catch (const std::exception& e) {
-        std::cerr << "escape: " << e.what() << "\n";
-        return 2;
-    }
-    if (!folder.note.empty()) std::cerr << "escape: " << folder.note << "\n";
-    if (fresh && !folder.scratch) removeSaveGame(folder.path);
-
-    GameOptions opts;
-    opts.artDir = artDir;
-    opts.saveDir = folder.path;
-    opts.phone = device == "phone";
-    for (const char* s : {"ads", "video", "push", "rating"})
-        if (unsupported.find(s) != std::string::npos) {
-            if (std::string(s) == "ads") opts.support.ads = false;
-            if (std::string(s) == "video") opts.support.video = false;
-            if (std::string(s) == "push") opts.support.push = false;
-            if (std::string(s) == "rating") opts.support.rating = false;
-        }
-    opts.fill = fill;
-    opts.openUrls = windowed;
-
-    // Starts the game from the art of its first frame. In the window the rest of the art is read and
-    // checked once that frame shows; broken art then ends the program as it would before.
-    std::unique_ptr<Game> game;
-    auto starting = [](const std::function<void()>& step) {
-        try {
-            step();
-            return true;
-        } catch (const rt::ArtError& e) {
-            std::cerr << "escape: broken art: " << e.what() << "\n";
-        } catch (const std::exception& e) {
-            std::cerr << "escape: " << e.what() << "\n";
-        }
-        return false;
-    };
-    if (!starting([&] {
-            game = std::make_unique<Game>(opts);
-            game->launch();
-            if (!windowed) game->finishLoading();
-        }))
-        return 2;
-
-    int rc = 0;
-    if (!script.empty()) {
-        std::ifstream in(script);
-        Driver d(*game, font);
-        DriverResult r = d.run(in);
-        if (!r.ok) {
-            std::cerr << script << ": " << r.message << "\n";
-            rc = 1;
-        } else if (r.ended) {
-            std::cout << script << ": line " << r.line << " ended the game\n";
-        }
-    } else if (windowed) {
-        platform::WindowOptions wo;
-        wo.fontFile = font;
-        platform::DesktopWindow win(game->runtime(), wo);
-        std::string err;
-        if (!win.open(err)) {
-            std::cerr << "escape: cannot open a window: " << err << "\n";
-            return 2;
-        }
-        win.drawFrame();
-        if (!starting([&] { game->finishLoading(); })) return 2;
-        game->device().onExit = [&win] { win.requestQuit(); };
-        // The debug key takes every network interface down, and its next press gives the system's back.
-        win.onDebugNetworkToggle = [&] {
-            platform::SimDevice& dev = game->device();
-            bool lose = !dev.networkOverride();
-            if (lose) dev.setNetworkOverride(platform::SimDevice::InterfaceList{{"sim0", false}});
-            else dev.setNetworkOverride(std::nullopt);
-            spdlog::warn("{} (debug key)", lose ? "network lost" : "network as the system has it");
-            game->runtime().notify(rt::EventType::NetworkChange);
-        };
-        rc = win.run();
-    } else if (headless) {
-        game->runtime().advance(1000);
-    } else {
-        rc = runDemo(*game, font, demoDir, noWindow, argv[0]);
-    }
-    if (dump) std::cout << dumpState(game->shell()) << "\n";
+    std::string noWindow;
+    const Run run = chooseRun(cl, video, noWindow);
+    std::optional<SaveFolder> folder = openSaveFolder(cl, run);
+    if (!folder) return kCannotStart;
+    cl.game.saveDir = folder->path;
+    cl.game.openUrls = run == Run::Window;
+    std::unique_ptr<Game> game = startGame(cl.game, run);
+    if (!game) return kCannotStart;
+    const int rc = play(run, *game, cl, noWindow, argv[0]);
+    if (cl.dumpState && rc != kCannotStart) std::cout << dumpState(game->shell()) << "\n";
     return rc;
 }

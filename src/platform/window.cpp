@@ -232,7 +232,8 @@ void DesktopWindow::drawFrame() {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     stage_->draw(rt_, w, h);
     SDL_RenderPresent(renderer_);
-    ++framesDrawn_;
+    // Said once, for the start-up benchmark and anyone timing the start with -v.
+    if (++framesDrawn_ == 1) rt::log(rt::LogLevel::Debug, "window: first frame shown");
     dirty_ = false;
 }
 

@@ -1,7 +1,5 @@
 #include "runtime/clip_library.h"
 
-#include "runtime/simdjson_doc.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +8,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -30,18 +27,11 @@ struct Ctx {
     }
 };
 
-// The keys a part of the art may have; any other is a fault. A short list searched in place: the art
-// has thousands of parts, so no set is built for each. Its keys are not empty, and most differ from
-// a given key in length or first character, which are compared first.
-template <class J>
-void onlyKeys(const Ctx& c, const J& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
-    for (auto it = j.begin(), end = j.end(); it != end; ++it) {
-        const std::string_view key(it.key());
-        if (std::none_of(allowed.begin(), allowed.end(), [key](std::string_view a) {
-                return a.size() == key.size() && a[0] == key[0] && a == key;
-            }))
-            c.fail(where + ": unknown key '" + std::string(key) + "'");
-    }
+// The keys a part of the art may have; any other is a fault.
+void onlyKeys(const Ctx& c, const json& j, std::initializer_list<std::string_view> allowed, const std::string& where) {
+    for (auto it = j.begin(), end = j.end(); it != end; ++it)
+        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+            c.fail(where + ": unknown key '" + it.key() + "'");
 }
 
 // Bounds that no art comes near, checked before a number is narrowed to a float or an int.
@@ -53,25 +43,16 @@ constexpr int kMaxFrames = 100000;      // over an hour of timeline at 24 frames
 constexpr uint64_t kMaxObjects = 100000;
 constexpr int kMaxDepth = 32;
 
-template <class J>
-bool inRange(const J& v) {
-    return v.is_number() && std::isfinite(v.template get<double>()) && std::abs(v.template get<double>()) <= kMaxCoordinate;
+bool inRange(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxCoordinate;
 }
 
-// A whole number from lo to hi; false for anything else.
-template <class J>
-bool whole(const J& v, int lo, int hi, int& out) {
-    if (!v.is_number_integer()) return false;
-    if (v.is_number_unsigned()) {
-        auto u = v.template get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::max(hi, 0))) return false;
-        out = static_cast<int>(u);
-    } else {
-        auto i = v.template get<std::int64_t>();
-        if (i < lo || i > hi) return false;
-        out = static_cast<int>(i);
-    }
-    return out >= lo;
+// A whole number written as one (5, not 5.0), from lo to hi; false for anything else.
+bool whole(const json& v, int lo, int hi, int& out) {
+    const std::optional<int> n = v.is_number_integer() ? wholeInt(v.get<double>()) : std::nullopt;
+    if (!n || *n < lo || *n > hi) return false;
+    out = *n;
+    return true;
 }
 
 // The member of `j` under `key`, or none (a member that is null is there): one look-up where asking
@@ -80,69 +61,60 @@ const json* member(const json& j, const char* key) {
     auto it = j.find(key);
     return it == j.end() ? nullptr : &*it;
 }
-std::optional<SimdJsonDoc::Value> member(const SimdJsonDoc::Value& j, const char* key) { return j.member(key); }
 
-template <class J>
-float num(const Ctx& c, const J& j, const char* key, float fallback, const std::string& where) {
+float num(const Ctx& c, const json& j, const char* key, float fallback, const std::string& where) {
     const auto v = member(j, key);
     if (!v) return fallback;
     if (!v->is_number()) c.fail(where + ": '" + key + "' must be a number");
     if (!inRange(*v)) c.fail(where + ": '" + key + "' must be a number from -1000000 to 1000000");
-    return static_cast<float>(v->template get<double>());
+    return static_cast<float>(v->get<double>());
 }
 
 // A text size: a number from 1 to kMaxTextSize, taken as whole pixels.
-template <class J>
-int textSize(const Ctx& c, const J& j, const char* key, int fallback, const std::string& where) {
+int textSize(const Ctx& c, const json& j, const char* key, int fallback, const std::string& where) {
     const auto v = member(j, key);
     if (!v) return fallback;
-    if (!v->is_number() || !std::isfinite(v->template get<double>()) || v->template get<double>() < 1 ||
-        v->template get<double>() > kMaxTextSize)
+    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 1 || v->get<double>() > kMaxTextSize)
         c.fail(where + ": '" + key + "' must be a size from 1 to " + std::to_string(kMaxTextSize));
-    return static_cast<int>(v->template get<double>());
+    return static_cast<int>(v->get<double>());
 }
 
 // [x, y, width, height] of numbers in range, with no negative size.
-template <class J>
-Rect rectOf(const Ctx& c, const J& r, const std::string& what) {
-    if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const J& v) { return v.is_number(); }))
+Rect rectOf(const Ctx& c, const json& r, const std::string& what) {
+    if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
         c.fail(what + " must be [x, y, width, height]");
-    if (!std::all_of(r.begin(), r.end(), [](const J& v) { return inRange(v); })) c.fail(what + " must hold numbers from -1000000 to 1000000");
-    Rect rect{static_cast<float>(r[0].template get<double>()), static_cast<float>(r[1].template get<double>()),
-              static_cast<float>(r[2].template get<double>()), static_cast<float>(r[3].template get<double>())};
+    if (!std::all_of(r.begin(), r.end(), [](const json& v) { return inRange(v); })) c.fail(what + " must hold numbers from -1000000 to 1000000");
+    Rect rect{static_cast<float>(r[0].get<double>()), static_cast<float>(r[1].get<double>()),
+              static_cast<float>(r[2].get<double>()), static_cast<float>(r[3].get<double>())};
     if (rect.w < 0 || rect.h < 0) c.fail(what + " has a negative size");
     return rect;
 }
 
 // A member's value `v` under `key`, checked and converted.
-template <class V>
-bool flag(const Ctx& c, const V& v, const char* key, const std::string& where) {
+bool flag(const Ctx& c, const json& v, const char* key, const std::string& where) {
     if (!v.is_boolean()) c.fail(where + ": '" + key + "' must be true or false");
-    return v.template get<bool>();
+    return v.get<bool>();
 }
 
-template <class V>
-std::string str(const Ctx& c, const V& v, const char* key, const std::string& where) {
+std::string str(const Ctx& c, const json& v, const char* key, const std::string& where) {
     if (!v.is_string()) c.fail(where + ": '" + key + "' must be a string");
-    return v.template get<std::string>();
+    return v.get<std::string>();
 }
 
-template <class V>
-Color color(const Ctx& c, const V& v, const char* key, const std::string& where) {
+Color color(const Ctx& c, const json& v, const char* key, const std::string& where) {
     Color col;
-    if (!v.is_string() || !parseColor(v.template get<std::string>(), col))
+    if (!v.is_string() || !parseColor(v.get<std::string>(), col))
         c.fail(where + ": '" + key + "' must be a colour like \"#rrggbb\" or \"#rrggbbaa\"");
     return col;
 }
 
 // [from, to] within 1..frames.
-template <class J>
-std::pair<int, int> span(const Ctx& c, const J& j, int frames, const std::string& where) {
+std::pair<int, int> span(const Ctx& c, const json& j, int frames, const std::string& where) {
     const auto fm = member(j, "frames");
     if (!fm) return {1, frames};
     const auto& f = *fm;
     int a = 0, b = 0;
-    auto frame = [&](const J& v, int& out) {
+    auto frame = [&](const json& v, int& out) {
         if (v.is_number_integer() && !whole(v, -kMaxFrames, kMaxFrames, out))
             c.fail(where + ": frames " + v.dump() + " outside 1.." + std::to_string(frames));
         return v.is_number_integer();
@@ -159,8 +131,7 @@ std::pair<int, int> span(const Ctx& c, const J& j, int frames, const std::string
     return {a, b};
 }
 
-template <class J>
-Look readLook(const Ctx& c, const J& j, float w, float h, const std::string& where) {
+Look readLook(const Ctx& c, const json& j, float w, float h, const std::string& where) {
     onlyKeys(c, j, {"frames", "rect", "fill", "outline", "caption", "captionColor", "captionSize"}, where);
     Look look;
     look.rect = {0, 0, w, h};
@@ -173,16 +144,14 @@ Look readLook(const Ctx& c, const J& j, float w, float h, const std::string& whe
     return look;
 }
 
-template <class J>
-void readInputFlags(const Ctx& c, const J& j, std::optional<bool>& me, std::optional<bool>& mc,
+void readInputFlags(const Ctx& c, const json& j, std::optional<bool>& me, std::optional<bool>& mc,
                     std::optional<bool>& bm, const std::string& where) {
     if (const auto v = member(j, "mouseEnabled")) me = flag(c, *v, "mouseEnabled", where);
     if (const auto v = member(j, "mouseChildren")) mc = flag(c, *v, "mouseChildren", where);
     if (const auto v = member(j, "buttonMode")) bm = flag(c, *v, "buttonMode", where);
 }
 
-template <class J>
-ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index) {
+ChildDef readChild(const Ctx& c, const json& j, const ClipDef& parent, size_t index) {
     std::string where = "child " + std::to_string(index + 1);
     if (!j.is_object()) c.fail(where + ": must be an object");
     const auto name = member(j, "name"), cls = member(j, "class"), text = member(j, "text"), shape = member(j, "shape");
@@ -192,7 +161,7 @@ ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index
               "mouseEnabled", "mouseChildren", "buttonMode", "width", "height", "size", "color", "align", "with"},
              where);
     ChildDef d;
-    if (name) d.name = name->template get<std::string>();
+    if (name) d.name = name->get<std::string>();
     int kinds = bool(cls) + bool(text) + bool(shape);
     if (kinds != 1) c.fail(where + ": needs exactly one of 'class', 'text' or 'shape'");
     auto [a, b] = span(c, j, parent.frames, where);
@@ -211,9 +180,9 @@ ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index
         if (const auto with = member(j, "with")) {
             if (!with->is_object()) c.fail(where + ": 'with' must map child names to classes");
             for (auto it = with->begin(); it != with->end(); ++it) {
-                if (!it.value().is_string() || it.value().template get<std::string>().empty())
-                    c.fail(where + ": 'with' of '" + std::string(it.key()) + "' must name a class");
-                d.with[std::string(it.key())] = it.value().template get<std::string>();
+                if (!it.value().is_string() || it.value().get<std::string>().empty())
+                    c.fail(where + ": 'with' of '" + it.key() + "' must name a class");
+                d.with[it.key()] = it.value().get<std::string>();
             }
         }
     } else if (text) {
@@ -238,14 +207,13 @@ ChildDef readChild(const Ctx& c, const J& j, const ClipDef& parent, size_t index
     return d;
 }
 
-template <class J>
-ClipDef readClip(Ctx c, const J& j, size_t index) {
+ClipDef readClip(Ctx c, const json& j, size_t index) {
     if (!j.is_object()) c.fail("clip " + std::to_string(index + 1) + " must be an object");
     const auto cls = member(j, "class");
-    if (!cls || !cls->is_string() || cls->template get<std::string>().empty())
+    if (!cls || !cls->is_string() || cls->get<std::string>().empty())
         c.fail("clip " + std::to_string(index + 1) + " has no 'class'");
     ClipDef d;
-    d.className = cls->template get<std::string>();
+    d.className = cls->get<std::string>();
     d.file = c.file;
     c.clip = d.className;
     onlyKeys(c, j, {"class", "frames", "size", "labels", "looks", "children", "mouseEnabled", "mouseChildren",
@@ -256,11 +224,11 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
         c.fail("'frames' must be a whole number from 1 to " + std::to_string(kMaxFrames));
     if (const auto sv = member(j, "size")) {
         const auto& s = *sv;
-        if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].template get<double>() < 0 ||
-            s[1].template get<double>() < 0)
+        if (!s.is_array() || s.size() != 2 || !inRange(s[0]) || !inRange(s[1]) || s[0].get<double>() < 0 ||
+            s[1].get<double>() < 0)
             c.fail("'size' must be [width, height], each from 0 to 1000000");
-        d.width = static_cast<float>(s[0].template get<double>());
-        d.height = static_cast<float>(s[1].template get<double>());
+        d.width = static_cast<float>(s[0].get<double>());
+        d.height = static_cast<float>(s[1].get<double>());
     }
     readInputFlags(c, j, d.mouseEnabled, d.mouseChildren, d.buttonMode, "clip");
     if (const auto labels = member(j, "labels")) {
@@ -278,14 +246,13 @@ ClipDef readClip(Ctx c, const J& j, size_t index) {
             }
             if (f < 1 || f > d.frames)
                 c.fail("label at frame '" + key + "' outside 1.." + std::to_string(d.frames));
-            if (!it.value().is_string() || it.value().template get<std::string>().empty())
+            if (!it.value().is_string() || it.value().get<std::string>().empty())
                 c.fail("label at frame " + key + " must be a non-empty string");
-            std::string label = it.value().template get<std::string>();
+            std::string label = it.value().get<std::string>();
             if (!seen.insert(label).second) c.fail("label '" + label + "' is used twice");
             d.labels[f] = label;
         }
     }
-    // Lists are walked in order rather than indexed: simdjson finds an element by index by walking.
     if (const auto lv = member(j, "looks")) {
         const auto& looks = *lv;
         if (!looks.is_array()) c.fail("'looks' must be a list");
@@ -403,47 +370,6 @@ private:
     std::size_t position_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
-// The file's clips, each handed to `add` as it is read.
-template <class J, class Add>
-void readFile(const Ctx& c, const J& j, Add&& add) {
-    const auto clips = member(j, "clips");
-    if (!clips || !clips->is_array()) c.fail("must be an object with a list 'clips'");
-    onlyKeys(c, j, {"clips", "note"}, "file");
-    size_t i = 0;
-    for (const auto& clip : *clips) add(readClip(c, clip, i++));
-}
-
-// One file's clips in the file's order, read with simdjson first; a file it declines, or one with a
-// fault, is read again with nlohmann, whose reading gives the message (the first fault in its order).
-// `add` takes each clip; with nlohmann it is called as the file is read, so a clip that `add` refuses
-// is reported before a later fault of the same file.
-template <class Add>
-void readClips(SimdJsonDoc& doc, const std::string& text, const std::string& fileName, Add&& add) {
-    Ctx c{fileName, ""};
-    {
-        std::vector<ClipDef> read;
-        bool ok = doc.parse(text);
-        if (ok) {
-            try {
-                readFile(c, doc.root(), [&](ClipDef&& d) { read.push_back(std::move(d)); });
-            } catch (const ArtError&) {
-                ok = false;
-            }
-        }
-        if (ok) {
-            for (auto& d : read) add(std::move(d));
-            return;
-        }
-    }
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) ParseFault(text).fail(fileName);
-    readFile(c, static_cast<const json&>(j), add);
-}
-
 void requireFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": no such art folder");
@@ -470,10 +396,7 @@ bool readWhole(const std::filesystem::path& f, std::string& text, bool mayBeMiss
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     text.clear();
-    if (ok) {
-        text.reserve(static_cast<size_t>(st.st_size) + SimdJsonDoc::kPadding);
-        text.resize(static_cast<size_t>(st.st_size));
-    }
+    if (ok) text.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     // A file that grew since fstat is read on to its end.
     while (ok) {
@@ -494,19 +417,25 @@ bool readWhole(const std::filesystem::path& f, std::string& text, bool mayBeMiss
 
 }  // namespace
 
-void ClipLibrary::loadText(const std::string& text, const std::string& fileName) {
-    SimdJsonDoc doc;
-    add(doc, text, fileName);
-}
+void ClipLibrary::loadText(const std::string& text, const std::string& fileName) { add(text, fileName); }
 
-void ClipLibrary::add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const {
-    readClips(doc, text, fileName, [&](ClipDef&& d) {
-        auto existing = defs_.find(d.className);
-        if (existing != defs_.end())
+// The file's clips in its order, each checked and added as it is read, so that a class given twice
+// is reported before a later fault of the same file.
+void ClipLibrary::add(const std::string& text, const std::string& fileName) const {
+    const Ctx c{fileName, ""};
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) ParseFault(text).fail(fileName);
+    const json* clips = member(j, "clips");
+    if (!clips || !clips->is_array()) c.fail("must be an object with a list 'clips'");
+    onlyKeys(c, j, {"clips", "note"}, "file");
+    size_t i = 0;
+    for (const json& clip : *clips) {
+        ClipDef d = readClip(c, clip, i++);
+        if (auto existing = defs_.find(d.className); existing != defs_.end())
             Ctx{fileName, d.className}.fail("already defined in " + existing->second.file);
         std::string name = d.className;
         defs_.emplace(std::move(name), std::move(d));
-    });
+    }
 }
 
 void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
@@ -520,26 +449,10 @@ void ClipLibrary::readFolder(const std::filesystem::path& dir) const {
 }
 
 void ClipLibrary::addFiles(const std::vector<std::filesystem::path>& files, bool mayBeMissing) const {
-    std::vector<std::pair<std::string, std::string>> texts;  // name, text
-    size_t largest = 0;
-    // A file that cannot be read is reported after the faults of the files before it, as a reading
-    // file by file would report them.
-    std::exception_ptr unread;
     for (const auto& f : files) {
         std::string text;
-        try {
-            if (!readWhole(f, text, mayBeMissing)) continue;
-        } catch (const ArtError&) {
-            unread = std::current_exception();
-            break;
-        }
-        largest = std::max(largest, text.size());
-        texts.emplace_back(f.string(), std::move(text));
+        if (readWhole(f, text, mayBeMissing)) add(text, f.string());
     }
-    SimdJsonDoc doc;
-    doc.reserve(largest);
-    for (const auto& [name, text] : texts) add(doc, text, name);
-    if (unread) std::rethrow_exception(unread);
 }
 
 void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {

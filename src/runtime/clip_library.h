@@ -11,8 +11,6 @@
 
 namespace rt {
 
-class SimdJsonDoc;
-
 // A fault in an art file; the message names the file, the clip and the fault.
 class ArtError : public std::runtime_error {
 public:
@@ -48,9 +46,8 @@ private:
         std::filesystem::path dir;
         std::vector<std::string> read;  // the first files' names, sorted
     };
-    void add(SimdJsonDoc& doc, const std::string& text, const std::string& fileName) const;
-    // Reads the files, then adds their clips in order with one parser made for the largest; a file
-    // that is not there is passed over when `mayBeMissing`.
+    void add(const std::string& text, const std::string& fileName) const;
+    // Reads and adds the files in order; a file that is not there is passed over when `mayBeMissing`.
     void addFiles(const std::vector<std::filesystem::path>& files, bool mayBeMissing = false) const;
     void readFolder(const std::filesystem::path& dir) const;
     void check(bool whole) const;

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -50,32 +48,20 @@ json toJson(const Value& v) {
 }
 
 // A whole number within int range, whether written 5, 5.0 or 5e0.
-std::optional<int> wholeInt(const json& j) {
-    if (j.is_number_unsigned()) {
-        auto n = j.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(INT32_MAX)) return static_cast<int>(n);
-    } else if (j.is_number_integer()) {
-        auto n = j.get<std::int64_t>();
-        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
-    } else if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (std::isfinite(d) && std::floor(d) == d && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
-    }
-    return std::nullopt;
-}
+std::optional<int> wholeNumber(const json& j) { return j.is_number() ? wholeInt(j.get<double>()) : std::nullopt; }
 
 // What a value reads as; `dropped` counts the elements of a list that were not whole numbers.
 bool fromJson(const json& j, Value& out, size_t& dropped) {
     if (j.is_boolean()) out = j.get<bool>();
     else if (j.is_number_integer()) {
-        if (auto n = wholeInt(j)) out = *n;
+        if (auto n = wholeNumber(j)) out = *n;
         else out = j.get<double>();  // beyond int: a number like any other, for the reader to judge
     } else if (j.is_number_float()) out = j.get<double>();
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_array()) {
         IntList l;
         for (const auto& e : j) {
-            if (auto n = wholeInt(e)) l.push_back(*n);
+            if (auto n = wholeNumber(e)) l.push_back(*n);
             else ++dropped;
         }
         out = std::move(l);
@@ -108,53 +94,13 @@ const Value* Store::get(const std::string& key) const {
     return it == data_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-// A key as JSON text: plain names as they stand, anything else escaped by the JSON library.
-void appendKey(std::string& out, const std::string& k) {
-    bool plain = !k.empty();
-    for (char c : k) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
-    if (plain) out.append("\"").append(k).append("\"");
-    else out += json(k).dump();
-}
-
-void appendValue(std::string& out, const Value& v) {
-    if (auto* b = std::get_if<bool>(&v)) out += *b ? "true" : "false";
-    else if (auto* i = std::get_if<int>(&v)) out += std::to_string(*i);
-    else if (auto* l = std::get_if<IntList>(&v)) {
-        if (l->empty()) {
-            out += "[]";
-            return;
-        }
-        out += "[\n";
-        for (size_t n = 0; n < l->size(); ++n) out.append(n ? ",\n   " : "   ").append(std::to_string((*l)[n]));
-        out += "\n  ]";
-    } else out += toJson(v).dump();  // numbers that are not whole, text, nothing
-}
-
-}  // namespace
-
-// The same text as the JSON library's dump with an indent of one, written straight from the record:
-// a save is made every few seconds of play, and building a document first cost most of its time.
+// The JSON library's dump with an indent of one, the record under "data" beside the store's format
+// and the record's checksum.
 std::string Store::serialize(const std::map<std::string, Value>& data) {
-    std::string out = "{\n \"data\": ";
-    if (data.empty()) out += "{}";
-    else {
-        out += "{\n";
-        bool first = true;
-        for (const auto& [k, v] : data) {
-            out += first ? "  " : ",\n  ";
-            first = false;
-            appendKey(out, k);
-            out += ": ";
-            appendValue(out, v);
-        }
-        out += "\n }";
-    }
-    json j = json::object();
-    for (const auto& [k, v] : data) j[k] = toJson(v);
-    out += ",\n \"store\": " + std::to_string(kStoreFormat) + ",\n \"sum\": \"" + checksumOf(j) + "\"\n}";
-    return out;
+    json record = json::object();
+    for (const auto& [k, v] : data) record[k] = toJson(v);
+    const std::string sum = checksumOf(record);
+    return json{{"data", std::move(record)}, {"store", kStoreFormat}, {"sum", sum}}.dump(1);
 }
 
 bool Store::parse(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
@@ -167,7 +113,7 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
         why = "no record in it";
         return false;
     }
-    const std::optional<int> format = j.contains("store") ? wholeInt(j["store"]) : std::nullopt;
+    const std::optional<int> format = j.contains("store") ? wholeNumber(j["store"]) : std::nullopt;
     if (format != kStoreFormat && format != kUncheckedFormat) {
         why = "not of store format " + std::to_string(kStoreFormat);
         return false;

@@ -86,13 +86,13 @@ private:
         } else if constexpr (std::is_same_v<T, std::vector<int>>) {
             if (auto* l = std::get_if<rt::IntList>(&v)) return field.assign(l->begin(), l->end()), true;
             return false;
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (auto n = rt::wholeInt(v)) return field = *n, true;
+            return false;
         } else {
-            static_assert(std::is_same_v<T, int> || std::is_same_v<T, double>);
-            if (auto* i = std::get_if<int>(&v)) return field = static_cast<T>(*i), true;
-            if (auto* d = std::get_if<double>(&v)) {
-                if constexpr (std::is_same_v<T, int>) return false;  // no fraction into an int
-                else return field = *d, true;
-            }
+            static_assert(std::is_same_v<T, double>);
+            if (auto* i = std::get_if<int>(&v)) return field = *i, true;
+            if (auto* d = std::get_if<double>(&v)) return field = *d, true;
             return false;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -91,14 +90,8 @@ bool MyVar::set(const Member& m, const rt::Value& v) {
             }
             return false;
         case Kind::Int:
-            if (auto* i = std::get_if<int>(&v)) {
-                *static_cast<int*>(m.ptr) = *i;
-                return true;
-            }
-            if (auto* d = std::get_if<double>(&v)) {
-                constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-                if (!std::isfinite(*d) || std::trunc(*d) != *d || *d < lo || *d > hi) return false;
-                *static_cast<int*>(m.ptr) = static_cast<int>(*d);
+            if (auto n = rt::wholeInt(v)) {
+                *static_cast<int*>(m.ptr) = *n;
                 return true;
             }
             return false;

@@ -1,7 +1,6 @@
 #include "state/save_record.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 
@@ -16,17 +15,6 @@ using Field = state::FieldTable::Field;
 
 // "1 id", "3 ids".
 std::string count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
-// A whole number within int range, however it is written (5 or 5.0), as the store reads the
-// elements of a list; nullopt for anything else.
-std::optional<long long> whole(const rt::Value& v) {
-    if (auto* i = std::get_if<int>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v))
-        if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
-            *d <= std::numeric_limits<int>::max())
-            return static_cast<long long>(*d);
-    return std::nullopt;
-}
 
 std::optional<double> number(const rt::Value& v) {
     if (auto* i = std::get_if<int>(&v)) return *i;
@@ -50,11 +38,90 @@ rt::Value startValue(const MyVar::Member& m) {
     return false;
 }
 
+// Why a record cannot be continued; nothing when it can.
+using Refusal = std::optional<std::string>;
+
+// Reads one record of the store into `record`, step by step.
 struct Reader {
+    const rt::Store& store;
+    const state::FieldTable& fields;
     bool quiet;
-    void drop(const std::string& key, const std::string& why) const {
-        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: '" + key + "' " + why);
+    Record record;
+
+    // The record staged and checked, or why it cannot be continued.
+    Refusal read() {
+        const std::optional<int> version = formatVersion();
+        if (!version) return "format version not understood";
+        if (!landsInARoom()) return "no room view to continue on ('lastFrame')";
+        if (Refusal why = stage(*version == kFormatVersion)) return why;
+        // HitClip marks an open close-up; with none open (TopCount 0) it is false.
+        if (rt::toNumber(record["TopCount"]) == 0) record["HitClip"] = false;
+        return judge();
     }
+
+    // The record's format version, 1 when it has none; nothing when this game cannot read it.
+    std::optional<int> formatVersion() const {
+        const rt::Value* v = store.get(kVersionKey);
+        if (!v) return 1;
+        const std::optional<int> n = rt::wholeInt(*v);
+        if (!n || *n < 1 || *n > kFormatVersion) return std::nullopt;
+        return n;
+    }
+
+    // The room view to land on decides whether the record can be continued at all.
+    bool landsInARoom() const {
+        const rt::Value* last = store.get("lastFrame");
+        const std::optional<int> frame = last ? rt::wholeInt(*last) : std::nullopt;
+        return frame && *frame >= 4 && *frame <= 11;
+    }
+
+    // Every saved member and field, each checked as its owner declared it. A complete record (of
+    // the current version) lacks none of them; an older one's missing values take a new game's.
+    Refusal stage(bool complete) {
+        size_t missing = 0;
+        std::string firstMissing;
+        auto take = [&](const std::string& name, const rt::Value* v, auto&& check, const rt::Value& start) {
+            if (!v && complete && missing++ == 0) firstMissing = name;
+            record[name] = v ? check(*v) : start;
+        };
+        for (const auto& m : MyVar::members())
+            if (m.saved())
+                take(m.name, store.get(m.name), [&](const rt::Value& v) { return member(m, v); }, startValue(m));
+        for (const auto& f : fields.all())
+            if (f.saved == state::FieldTable::Saved::Yes)
+                take(f.name, store.get(f.name), [&](const rt::Value& v) { return field(f, v); }, f.check.fallback);
+        if (!missing) return std::nullopt;
+        return "the record lacks " + count(missing, "value", "values") + " it always holds (the first: '" +
+               firstMissing + "')";
+    }
+
+    // Each field's rule over the whole record, in the order the fields were declared.
+    Refusal judge() {
+        for (const auto& f : fields.all()) {
+            if (f.saved != state::FieldTable::Saved::Yes || !f.check.rule) continue;
+            const auto j = f.check.rule(record[f.name], record);
+            if (j.why.empty()) continue;
+            if (j.refuse) return "'" + f.name + "' " + j.why;
+            drop(f.name, j.why);
+        }
+        return std::nullopt;
+    }
+
+    // The store's keys of nothing the game keeps, in one line however many there are.
+    void tellUnknownKeys() const {
+        size_t unknown = 0;
+        std::string first;
+        for (const auto& [key, value] : store.data())
+            if (!knownKey(key, fields) && unknown++ == 0) first = key;
+        if (unknown)
+            tell(count(unknown, "key", "keys") + " of nothing the game keeps (the first: '" + first +
+                 "'); dropped on continue");
+    }
+
+    void tell(const std::string& what) const {
+        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: " + what);
+    }
+    void drop(const std::string& key, const std::string& why) const { tell("'" + key + "' " + why); }
 
     rt::Value member(const MyVar::Member& m, const rt::Value& v) const {
         switch (m.kind) {
@@ -63,7 +130,7 @@ struct Reader {
                 drop(m.name, "is not true or false; taken as false");
                 return false;
             case MyVar::Kind::Int:
-                if (auto n = whole(v); n && *n >= 0) return static_cast<int>(*n);
+                if (auto n = rt::wholeInt(v); n && *n >= 0) return *n;
                 drop(m.name, "is not a whole number of at least 0; taken as 0");
                 return 0;
             case MyVar::Kind::Number:
@@ -83,7 +150,7 @@ struct Reader {
             if (std::holds_alternative<bool>(v)) return v;
             drop(f.name, "is not true or false" + otherwise);
         } else if (std::holds_alternative<int>(f.zero)) {
-            if (auto n = whole(v); n && *n >= c.min && *n <= c.max) return static_cast<int>(*n);
+            if (auto n = rt::wholeInt(v); n && *n >= c.min && *n <= c.max) return *n;
             drop(f.name, "is not a whole number from " + range + otherwise);
         } else if (std::holds_alternative<double>(f.zero)) {
             if (auto n = number(v); n && *n >= c.min && *n <= c.max) return *n;
@@ -144,73 +211,17 @@ bool knownKey(std::string_view key, const state::FieldTable& fields) {
 
 Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, bool quiet) {
     using V = Reading::Verdict;
-    Reader r{quiet};
-    Reading out;
-    auto refuse = [&](std::string why) {
-        if (!quiet) rt::log(rt::LogLevel::Warn, "save game: " + why + "; no continue");
-        out.verdict = V::Refused;
-        out.why = std::move(why);
-        out.record.clear();
-        return out;
-    };
     // The store has said what was wrong with the file itself.
-    if (store.found() == rt::Store::Found::Unreadable) return out.verdict = V::Unreadable, out;
-    if (store.found() == rt::Store::Found::Damaged) return out.verdict = V::Refused, out.why = "damaged", out;
-    if (store.data().empty()) return out;
-
-    int version = 1;
-    if (const rt::Value* v = store.get(kVersionKey)) {
-        auto n = whole(*v);
-        if (!n || *n < 1 || *n > kFormatVersion) return refuse("format version not understood");
-        version = static_cast<int>(*n);
+    if (store.found() == rt::Store::Found::Unreadable) return {V::Unreadable};
+    if (store.found() == rt::Store::Found::Damaged) return {V::Refused, {}, "damaged"};
+    if (store.data().empty()) return {};
+    Reader r{store, fields, quiet, {}};
+    if (const Refusal why = r.read()) {
+        r.tell(*why + "; no continue");
+        return {V::Refused, {}, *why};
     }
-    const bool complete = version == kFormatVersion;
-    // The room view to land on decides whether the record can be continued at all.
-    const rt::Value* last = store.get("lastFrame");
-    auto frame = last ? whole(*last) : std::nullopt;
-    if (!frame || *frame < 4 || *frame > 11) return refuse("no room view to continue on ('lastFrame')");
-
-    size_t missing = 0;
-    std::string firstMissing;
-    auto absent = [&](const std::string& key) {
-        if (missing++ == 0) firstMissing = key;
-    };
-    for (const auto& m : MyVar::members()) {
-        if (!m.saved()) continue;
-        const rt::Value* v = store.get(m.name);
-        if (!v && complete) absent(m.name);
-        out.record[m.name] = v ? r.member(m, *v) : startValue(m);
-    }
-    for (const auto& f : fields.all()) {
-        if (f.saved != state::FieldTable::Saved::Yes) continue;
-        const rt::Value* v = store.get(f.name);
-        if (!v && complete) absent(f.name);
-        out.record[f.name] = v ? r.field(f, *v) : f.check.fallback;
-    }
-    if (missing)
-        return refuse("the record lacks " + count(missing, "value", "values") + " it always holds (the first: '" +
-                      firstMissing + "')");
-
-    // HitClip marks an open close-up; with none open (TopCount 0) it is false.
-    if (rt::toNumber(out.record["TopCount"]) == 0) out.record["HitClip"] = false;
-    // Each field's rule over the whole record, in the order the fields were declared.
-    for (const auto& f : fields.all()) {
-        if (f.saved != state::FieldTable::Saved::Yes || !f.check.rule) continue;
-        auto j = f.check.rule(out.record[f.name], out.record);
-        if (j.why.empty()) continue;
-        if (j.refuse) return refuse("'" + f.name + "' " + j.why);
-        r.drop(f.name, j.why);
-    }
-
-    size_t unknown = 0;
-    std::string first;
-    for (const auto& [key, value] : store.data())
-        if (!knownKey(key, fields) && unknown++ == 0) first = key;
-    if (unknown && !quiet)
-        rt::log(rt::LogLevel::Warn, "save game: " + count(unknown, "key", "keys") +
-                                        " of nothing the game keeps (the first: '" + first + "'); dropped on continue");
-    out.verdict = V::Continue;
-    return out;
+    r.tellUnknownKeys();
+    return {V::Continue, std::move(r.record), {}};
 }
 
 }  // namespace savegame

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include <sys/stat.h>
@@ -46,33 +45,35 @@ TEST(Store, RoundTripKeepsEveryType) {
     EXPECT_FALSE(std::filesystem::exists(s.file()));
 }
 
-// The text is the JSON library's own dump of the record, byte for byte, whatever the record holds,
-// with the store's format and the record's checksum beside it.
-TEST(Store, RecordTextIsTheJsonLibrarysDump) {
-    using Record = std::map<std::string, rt::Value>;
-    const Record cases[] = {
-        {},
-        {{"gum_taken", true}, {"lastFrame", 4}, {"array", rt::IntList{61, 50, 3}}, {"empty", rt::IntList{}}},
-        {{"score", -2147483647 - 1}, {"half", 0.5}, {"big", 1e300}, {"third", 1.0 / 3}},
-        {{"text", std::string("quote \" slash \\ tab \t line \n é")}, {"none", rt::Value{}}},
-        {{"key with space", 1}, {"k\u00e9y", false}, {"a\"b", 2}, {"", 3}},
-    };
-    for (const auto& record : cases) {
-        nlohmann::json data = nlohmann::json::object();
-        for (const auto& [k, v] : record) {
-            if (auto* b = std::get_if<bool>(&v)) data[k] = *b;
-            else if (auto* i = std::get_if<int>(&v)) data[k] = *i;
-            else if (auto* d = std::get_if<double>(&v)) data[k] = *d;
-            else if (auto* t = std::get_if<std::string>(&v)) data[k] = *t;
-            else if (auto* l = std::get_if<rt::IntList>(&v)) data[k] = *l;
-            else data[k] = nullptr;
-        }
-        const std::string text = rt::Store::serialize(record);
-        const auto written = nlohmann::json::parse(text);
-        ASSERT_TRUE(written.contains("sum") && written["sum"].is_string());
-        const std::string expected = nlohmann::json{{"store", 2}, {"data", data}, {"sum", written["sum"]}}.dump(1);
-        EXPECT_EQ(text, expected);
-    }
+// The text on the device, byte for byte: the records players already have are read by this
+// checksum, which covers the record's compact text.
+TEST(Store, RecordTextStaysAsOnTheDevice) {
+    const std::map<std::string, rt::Value> record{{"gum_taken", true}, {"lastFrame", 4},
+                                                  {"array", rt::IntList{61, -50}}, {"empty", rt::IntList{}},
+                                                  {"seconds", 0.1}, {"name", std::string("a \"\u00e9\"")},
+                                                  {"odd key", -3}};
+    const std::string text = R"({
+ "data": {
+  "array": [
+   61,
+   -50
+  ],
+  "empty": [],
+  "gum_taken": true,
+  "lastFrame": 4,
+  "name": "a \"é\"",
+  "odd key": -3,
+  "seconds": 0.1
+ },
+ "store": 2,
+ "sum": "8ecafb061d278224"
+})";
+    EXPECT_EQ(rt::Store::serialize(record), text);
+    std::map<std::string, rt::Value> read;
+    std::string why;
+    ASSERT_TRUE(rt::Store::parse(text, read, why)) << why;
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(rt::Store::serialize({}), "{\n \"data\": {},\n \"store\": 2,\n \"sum\": \"08f44b07b5901a25\"\n}");
 }
 
 TEST(Store, DamagedFilesReadAsEmpty) {

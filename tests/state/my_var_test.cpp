@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/temp_folder.h"
+#include "state/fields.h"
 
 namespace {
 
@@ -174,6 +175,13 @@ TEST_F(MyVarTest, SetAcceptsOnlyValuesOfTheMembersKind) {
         rt::Value before = MyVar::get(m);
         EXPECT_EQ(MyVar::set(m, c.value), c.stored.has_value()) << c.member << " index " << c.value.index();
         EXPECT_EQ(MyVar::get(m), c.stored.value_or(before)) << c.member << " index " << c.value.index();
+        // A shell field of type int takes what an Int member takes.
+        if (m.kind != Kind::Int) continue;
+        int n = 0;
+        state::FieldTable fields;
+        fields.add("n", n);
+        EXPECT_EQ(fields.find("n")->set(c.value), c.stored.has_value()) << "field, index " << c.value.index();
+        EXPECT_EQ(rt::Value(n), c.stored.value_or(0)) << "field, index " << c.value.index();
     }
 }
 
