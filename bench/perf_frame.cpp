@@ -5,7 +5,6 @@
 // 99th percentile. Budgets: the drawn frame's mean at most 1.1 times the bare replay's, its 99th
 // percentile at most 4 ms.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -44,10 +43,10 @@ void bounce(rt::Runtime& rt, const std::shared_ptr<rt::DisplayObject>& o, float 
 }  // namespace
 
 int main() {
-    auto saveDir = std::filesystem::temp_directory_path() / ("escape-perf-frame-" + std::to_string(::getpid()));
+    static bench::ScratchFolder scratch("escape-perf-frame");
     GameOptions o;
     o.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
-    o.saveDir = saveDir;
+    o.saveDir = scratch.path / "save";
     Game game(o);
     game.launch();
     Driver d(game, ESCAPE_FONT_FILE);
@@ -137,7 +136,6 @@ int main() {
     std::cerr << "busy frame: " << calls << " calls (" << fills << " fills, " << copies << " copies), " << covered << " covered draws left out\n";
     SDL_DestroyRenderer(ren);
     SDL_FreeSurface(surface);
-    std::filesystem::remove_all(saveDir);
 
     bench::line("frame.busy_room.logic.mean", bench::mean(logic), "ms", bench::mean(drawn), "ms drawn frame");
     bench::line("frame.busy_room.logic.p99", bench::percentile(logic, 99), "ms", bench::percentile(drawn, 99), "ms drawn frame");
