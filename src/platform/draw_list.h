@@ -51,14 +51,9 @@ class DrawList {
 
   private:
     struct Draw {
-        DrawCall::Kind kind;  // Clear, Fill, Copy or Geometry
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        SDL_Color color{0, 0, 0, 255};  // Copy: white and the alpha
-        SDL_Rect rect{0, 0, 0, 0};      // Fill, Copy: destination
-        SDL_Rect src{0, 0, -1, -1};
-        SDL_Texture* texture = nullptr;
+        DrawCall call;  // as issued; a geometry call's vertices are its quads in vertices_
         std::optional<SDL_ScaleMode> scale;
-        size_t first = 0, quads = 0;  // Geometry: its quads in vertices_
+        size_t first = 0, quads = 0;
         std::optional<SDL_Rect> clip;
         SDL_Rect area{0, 0, 0, 0};  // the output pixels it can change
         bool covered = false;
@@ -67,7 +62,6 @@ class DrawList {
     void add(Draw d, const SDL_Rect& reach, const SDL_Rect* clip);
     // Marks each draw that lies wholly inside the rectangle of an unblended draw above it.
     void markCovered();
-    DrawCall call(const Draw& d) const;
 
     SDL_Renderer* renderer_;
     SDL_Rect view_{0, 0, 0, 0};
