@@ -5,9 +5,9 @@
 //
 // It issues no more than the picture needs: opaque fills and images are copied without blending,
 // nothing wholly outside the view or its masks is drawn, nor anything an opaque draw above wholly
-// covers (see DrawList), a caption is rendered to a texture once per
-// text, size, colour and layout (looked up without building a key), and a sprite batch is one geometry
-// call over one texture of its images.
+// covers (see DrawList), a caption is rendered to a texture once per text, size, colour and layout
+// (looked up without building a key), and a sprite batch is one geometry call over one texture of
+// its images.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
