@@ -9,10 +9,10 @@
 
 inline void fillSampleSave(rt::Store& store) {
     int k = 0;
-    for (const auto& m : MyVar::members()) {
+    for (const auto& m : state::MyVar::members()) {
         if (!m.saved()) continue;
-        if (m.kind == MyVar::Kind::Bool) store.set(m.name, (++k % 2) == 0);
-        else store.set(m.name, m.kind == MyVar::Kind::Int ? rt::Value(k % 8 + 4) : rt::Value(1.0));
+        if (m.kind == state::MyVar::Kind::Bool) store.set(m.name, (++k % 2) == 0);
+        else store.set(m.name, m.kind == state::MyVar::Kind::Int ? rt::Value(k % 8 + 4) : rt::Value(1.0));
     }
     store.set("lastFrame", 6);
     store.set("timeCnt", 212.0);
@@ -29,5 +29,5 @@ inline void fillSampleSave(rt::Store& store) {
     store.set("array", held);
     store.set("timerunss", 1234);
     store.set("score", 7 * 1234);
-    store.set(savegame::kVersionKey, savegame::kFormatVersion);
+    store.set(state::kVersionKey, state::kFormatVersion);
 }

@@ -60,9 +60,9 @@ void BM_LoadAndCheck(benchmark::State& state) {
     }
     for (auto _ : state) {
         rt::Store store(dir, "9qe");
-        auto rec = savegame::readSaveRecord(store, fields, true);
+        auto rec = state::readSaveRecord(store, fields, true);
         benchmark::DoNotOptimize(rec);
-        if (rec.verdict != savegame::Reading::Verdict::Continue) state.SkipWithError("record not accepted");
+        if (rec.verdict != state::Reading::Verdict::Continue) state.SkipWithError("record not accepted");
     }
     std::filesystem::remove_all(dir);
 }
@@ -102,7 +102,7 @@ void BM_TitleChecksTheSave(benchmark::State& state) {
     for (auto _ : state) {
         rt::Store store(dir, "9qe");
         offered = store.size() != 0 &&
-                  savegame::readSaveRecord(store, fields).verdict == savegame::Reading::Verdict::Continue;
+                  state::readSaveRecord(store, fields).verdict == state::Reading::Verdict::Continue;
         benchmark::DoNotOptimize(offered);
     }
     state.counters["log_lines"] = benchmark::Counter(log.lines, benchmark::Counter::kAvgIterations);

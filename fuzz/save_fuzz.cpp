@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(session.folder.path() / "9qe.json.damaged");
     std::ofstream(session.folder.path() / "9qe.json", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    MyVar::closeStore();
-    MyVar::initialise();
+    state::MyVar::closeStore();
+    state::MyVar::initialise();
     Ads& shell = session.game->shell();
     const state::FieldTable& fields = shell.fields();
 
-    rt::Store& store = MyVar::so();
+    rt::Store& store = state::MyVar::so();
     check(store.size() <= rt::Store::kMaxBytes || store.data().empty());
-    const bool offered = savegame::readSaveRecord(store, fields, true).verdict == savegame::Reading::Verdict::Continue;
+    const bool offered = state::readSaveRecord(store, fields, true).verdict == state::Reading::Verdict::Continue;
     check(shell.saveGame().loadFun() == offered);
     if (offered) {
         std::set<int> seen;
@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(clock.timerunss >= 0 && clock.timerunss <= GameClock::kMaxPlayedSeconds &&
               clock.score == GameClock::kPointsPerSecond * clock.timerunss);
         check(shell.ads().timeCnt >= 0 && shell.ads().timeCnt <= services::AdService::kPeriod);
-        check(MyVar::lastFrame >= 4 && MyVar::lastFrame <= 11);
-        for (const auto& [key, value] : store.data()) check(savegame::knownKey(key, fields));
+        check(state::MyVar::lastFrame >= 4 && state::MyVar::lastFrame <= 11);
+        for (const auto& [key, value] : store.data()) check(state::knownKey(key, fields));
     }
     // What the store holds, it writes and reads back unchanged.
     std::map<std::string, rt::Value> again;

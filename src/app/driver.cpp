@@ -325,9 +325,9 @@ std::string Driver::expect(const Words& w, const std::string& line) {
     };
     if (w.size() >= 2 && w[1] == "flag") {
         if (w.size() != 4) return "usage: expect flag NAME VALUE";
-        const MyVar::Member* m = MyVar::find(w[2]);
+        const state::MyVar::Member* m = state::MyVar::find(w[2]);
         if (!m) return "no world state member '" + w[2] + "'";
-        rt::Value actual = MyVar::get(*m), want;
+        rt::Value actual = state::MyVar::get(*m), want;
         if (!parseLike(actual, w[3], want)) return "'" + w[3] + "' is not a value for " + w[2];
         if (rt::toNumber(want, -1) != rt::toNumber(actual, -2) && want != actual)
             return mismatch(w[2], w[3], valueText(actual));
@@ -419,12 +419,12 @@ std::string Driver::set(const Words& w, const std::string&) {
     const std::string bad = "'" + w[3] + "' is not a value for " + w[2];
     const std::string large = "'" + w[3] + "' is out of range for " + w[2] + " (at most 1000000000 either way)";
     if (w[1] == "flag") {
-        const MyVar::Member* m = MyVar::find(w[2]);
+        const state::MyVar::Member* m = state::MyVar::find(w[2]);
         if (!m) return "no world state member '" + w[2] + "'";
         rt::Value v;
-        if (!parseLike(MyVar::get(*m), w[3], v)) return bad;
+        if (!parseLike(state::MyVar::get(*m), w[3], v)) return bad;
         if (tooLarge(v)) return large;
-        if (!MyVar::set(*m, v)) return bad;
+        if (!state::MyVar::set(*m, v)) return bad;
         return "";
     }
     const state::FieldTable::Field* f = game_.shell().fields().find(w[2]);

@@ -18,8 +18,8 @@ Game::~Game() { shutdown(); }
 
 void Game::launch() {
     shutdown();
-    MyVar::initialise();
-    MyVar::setStoreFolder(options_.saveDir);
+    state::MyVar::initialise();
+    state::MyVar::setStoreFolder(options_.saveDir);
     calls_.calls.clear();
     rt_ = std::make_unique<rt::Runtime>(library_);
     rt_->setPictureSource(&pictures_);
@@ -34,10 +34,10 @@ void Game::launch() {
     // The rating page is the store's page of this game.
     rating_ = std::make_unique<platform::SimRating>(
         calls_, *device_,
-        std::string(settings::kStoreAppPage) + std::string(settings::kPackagePrefix) +
-            std::string(settings::kPackageSuffix),
+        std::string(services::settings::kStoreAppPage) + std::string(services::settings::kPackagePrefix) +
+            std::string(services::settings::kPackageSuffix),
         s.rating);
-    shell_ = std::make_unique<Ads>(*rt_, svc::Services{*ads_, *video_, *push_, *rating_, *device_});
+    shell_ = std::make_unique<Ads>(*rt_, services::Services{*ads_, *video_, *push_, *rating_, *device_});
     shell_->start();
     // The ads' panels are hidden until an ad shows: with the art still to be read, they are placed
     // after the first frame (finishLoading).
@@ -70,7 +70,7 @@ void Game::shutdown() {
     device_.reset();
     screen_.reset();
     rt_.reset();
-    MyVar::closeStore();
+    state::MyVar::closeStore();
 }
 
 bool Game::inputLocked() const { return shell_ && shell_->nav().inputLocked(); }

@@ -8,8 +8,8 @@ SaveFolder chooseSaveFolder(const std::string& saveDirOption, bool throwaway) {
         f.path = saveDirOption;
         return f;
     }
-    MyVar::setStoreFolder({});
-    if (!throwaway) f.path = MyVar::storeFolder();
+    state::MyVar::setStoreFolder({});
+    if (!throwaway) f.path = state::MyVar::storeFolder();
     if (f.path.empty()) {
         f.scratch.emplace("escape-save");
         f.path = f.scratch->path();
@@ -22,7 +22,7 @@ SaveFolder chooseSaveFolder(const std::string& saveDirOption, bool throwaway) {
 
 void removeSaveGame(const std::filesystem::path& folder) {
     // The store knows its own file names; clearing it deletes exactly those.
-    MyVar::setStoreFolder(folder);
-    MyVar::so().clear();
-    MyVar::closeStore();
+    state::MyVar::setStoreFolder(folder);
+    state::MyVar::so().clear();
+    state::MyVar::closeStore();
 }

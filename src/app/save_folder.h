@@ -13,7 +13,7 @@ struct SaveFolder {
 };
 
 // --save-dir DIR gives DIR. Without it: a temporary folder when `throwaway` (--fresh, the demo), else
-// the user's data folder (MyVar::storeFolder: $XDG_DATA_HOME/escape or ~/.local/share/escape); with
+// the user's data folder (state::MyVar::storeFolder: $XDG_DATA_HOME/escape or ~/.local/share/escape); with
 // neither variable set, a temporary folder and a note, so nothing is written into the current folder.
 SaveFolder chooseSaveFolder(const std::string& saveDirOption, bool throwaway);
 

@@ -18,7 +18,7 @@ nlohmann::json toJson(const rt::Value& v) {
 std::string dumpState(const Ads& shell) {
     nlohmann::ordered_json out;
     nlohmann::ordered_json reg = nlohmann::ordered_json::object();
-    for (const auto& m : MyVar::members()) reg[m.name] = toJson(MyVar::get(m));
+    for (const auto& m : state::MyVar::members()) reg[m.name] = toJson(state::MyVar::get(m));
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& f : shell.fields().all()) fields[f.name] = toJson(f.get());
     out["MyVar"] = reg;

@@ -39,7 +39,7 @@ struct Flow {
 using FlowPtr = std::shared_ptr<const Flow>;
 
 void setFlag(const char* flag) {
-    if (bool* f = MyVar::flag(flag)) *f = true;
+    if (bool* f = state::MyVar::flag(flag)) *f = true;
     else rt::log(rt::LogLevel::Error, std::string("close-up clips: no flag '") + flag + "'");
 }
 
@@ -71,7 +71,7 @@ void armPickup(const Calls& calls, rt::Clip& clip, const FlowPtr& f) {
     rt::DisplayObject* thing = part(clip, item.child);
     if (!thing) return;
     thing->tabEnabled = false;
-    if (MyVar::isSet(item.taken)) {
+    if (state::MyVar::isSet(item.taken)) {
         thing->visible = false;
         if (f->after) clip.gotoAndStop(f->after);
         return;
@@ -88,7 +88,7 @@ void armPickup(const Calls& calls, rt::Clip& clip, const FlowPtr& f) {
     });
 }
 
-bool done(const Step& st) { return MyVar::isSet(st.flag) && (!st.also || MyVar::isSet(st.also)); }
+bool done(const Step& st) { return state::MyVar::isSet(st.flag) && (!st.also || state::MyVar::isSet(st.also)); }
 
 void waitFor(rt::Clip& c, const FlowPtr& f, const Stage& s) {
     c.stop();
@@ -97,7 +97,7 @@ void waitFor(rt::Clip& c, const FlowPtr& f, const Stage& s) {
         return;
     }
     for (const Mark& m : s.step.marks)
-        if (rt::DisplayObject* d = part(c, m.child)) d->visible = MyVar::isSet(m.flag);
+        if (rt::DisplayObject* d = part(c, m.child)) d->visible = state::MyVar::isSet(m.flag);
     if (s.step.by != By::Press) return;
     rt::DisplayObject* cc = part(c, s.step.press);
     if (!cc) return;
@@ -152,7 +152,7 @@ void armThings(const Calls& calls, rt::Clip& c, const std::vector<Item>& items) 
         rt::DisplayObject* thing = part(c, item.child);
         if (!thing) continue;
         thing->tabEnabled = false;
-        if (MyVar::isSet(item.taken)) {
+        if (state::MyVar::isSet(item.taken)) {
             thing->visible = false;
             continue;
         }
@@ -204,7 +204,6 @@ void CloseupClips::registerScripts() {
     }
     registerRoomPickups(rt, calls);
     registerRoomLooks(rt);
-    registerResting(rt);
 }
 
 void CloseupClips::armPickups(rt::Clip& c, const std::vector<Item>& items) const { armThings(calls_, c, items); }

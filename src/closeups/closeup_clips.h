@@ -106,10 +106,6 @@ struct SeenMarker {
 };
 const std::vector<SeenMarker>& seenMarkers();
 
-// Close-up classes with no behaviour yet (locks, puzzles): they wait on frame 1 (resting.cpp).
-const std::vector<const char*>& restingClasses();
-void registerResting(rt::Runtime& rt);
-
 // What the close-up clips call on the other subsystems.
 struct Calls {
     rooms::Navigation& nav;          // the input lock
@@ -122,7 +118,7 @@ struct Calls {
 class CloseupClips {
 public:
     CloseupClips(rt::Runtime& rt, Calls calls) : rt_(rt), calls_(calls) {}
-    // The templates of every table above, the seen markers, the resting classes, the room looks and
+    // The templates of every table above, the seen markers, the room looks and
     // the pick-ups lying in the room of "main".
     void registerScripts();
     // The chained template for a clip of another subsystem (the page puzzles).

@@ -56,14 +56,14 @@ namespace {
 
 void hideTaken(rt::Clip& look, const std::vector<ItemChild>& items) {
     for (const auto& it : items)
-        if (MyVar::isSet(it.taken))
+        if (state::MyVar::isSet(it.taken))
             if (auto* c = look.child(it.child)) c->visible = false;
 }
 
 bool allTaken(const std::vector<ItemChild>& items) {
     if (items.empty()) return false;
     for (const auto& it : items)
-        if (!MyVar::isSet(it.taken)) return false;
+        if (!state::MyVar::isSet(it.taken)) return false;
     return true;
 }
 
@@ -80,7 +80,7 @@ void registerRoomLooks(rt::Runtime& rt) {
         const TwoLook* d = &t;
         rt.addScript(t.cls, 1, [d](rt::Clip& c) {
             c.stop();
-            if (MyVar::isSet(d->trigger)) c.gotoAndStop(2);
+            if (state::MyVar::isSet(d->trigger)) c.gotoAndStop(2);
         });
         rt.addScript(t.cls, 2, [d](rt::Clip& c) {
             c.stop();
@@ -101,11 +101,11 @@ void registerRoomLooks(rt::Runtime& rt) {
     // the box emptied (frame 4).
     rt.addScript("Symbol153_66", 1, [](rt::Clip& c) {
         c.stop();
-        if (MyVar::isSet("lock_hit")) c.gotoAndStop(2);
+        if (state::MyVar::isSet("lock_hit")) c.gotoAndStop(2);
     });
     rt.addScript("Symbol153_66", 2, [](rt::Clip& c) {
         c.stop();
-        if (MyVar::isSet("click6")) c.gotoAndStop(3);
+        if (state::MyVar::isSet("click6")) c.gotoAndStop(3);
     });
     rt.addScript("Symbol153_66", 3, [](rt::Clip& c) {
         c.stop();
@@ -115,8 +115,8 @@ void registerRoomLooks(rt::Runtime& rt) {
     // The wheel box: mounted wheel (frame 2); once opened, frames 3 to 13 loop while shown.
     rt.addScript("Symbol157copy_133", 1, [](rt::Clip& c) {
         c.stop();
-        if (MyVar::isSet("click30")) c.gotoAndPlay(3);
-        else if (MyVar::isSet("wheel_hit")) c.gotoAndStop(2);
+        if (state::MyVar::isSet("click30")) c.gotoAndPlay(3);
+        else if (state::MyVar::isSet("wheel_hit")) c.gotoAndStop(2);
     });
     rt.addScript("Symbol157copy_133", 13, [](rt::Clip& c) {
         c.stop();
@@ -126,13 +126,13 @@ void registerRoomLooks(rt::Runtime& rt) {
     // once the lighter found there is taken.
     rt.addScript("Symbol188_532", 1, [](rt::Clip& c) {
         c.stop();
-        if (MyVar::isSet("flower_hit")) {
+        if (state::MyVar::isSet("flower_hit")) {
             c.gotoAndStop(2);
             return;
         }
         const char* marks[] = {"flower1_hit", "flower2_hit", "flower3_hit"};
         for (int n = 0; n < 3; ++n)
-            if (auto* d = c.child("d" + std::to_string(n + 1))) d->visible = MyVar::isSet(marks[n]);
+            if (auto* d = c.child("d" + std::to_string(n + 1))) d->visible = state::MyVar::isSet(marks[n]);
     });
     rt.addScript("Symbol188_532", 2, [](rt::Clip& c) {
         c.stop();

@@ -105,6 +105,13 @@ void Bar::Splicefun(int id) {
     funloop();
 }
 
+void Bar::arm() {
+    if (auto* bar = tl_.ctl("pannals")) {
+        bar->buttonMode = true;
+        bar->tabEnabled = false;
+    }
+}
+
 void Bar::putBackHeld() {
     for (size_t k = 0; k < array.size(); ++k)
         if (rt::DisplayObject* ic = icon(array[k]))

@@ -27,6 +27,8 @@ public:
     void Splicefun(int id);
     // Every held icon into the slot of its place in the list.
     void funloop();
+    // The bar with the hand cursor and out of keyboard focus (the first-entry setup).
+    void arm();
     // The held icons back into their slots (the first-entry setup).
     void putBackHeld();
     // Back to a new game's empty bar.

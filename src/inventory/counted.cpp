@@ -13,10 +13,10 @@ struct CountedItem {
     const char* name;
     double* counter;
 };
-const CountedItem kCounted[] = {{9, "RoundCount", &MyVar::RoundCount},
-                                {10, "SymbolCount", &MyVar::SymbolCount},
-                                {21, "StickCount", &MyVar::StickCount},
-                                {63, "NailCount", &MyVar::NailCount}};
+const CountedItem kCounted[] = {{9, "RoundCount", &state::MyVar::RoundCount},
+                                {10, "SymbolCount", &state::MyVar::SymbolCount},
+                                {21, "StickCount", &state::MyVar::StickCount},
+                                {63, "NailCount", &state::MyVar::NailCount}};
 
 const CountedItem* find(int id) {
     for (const auto& c : kCounted)
@@ -106,10 +106,8 @@ void Counted::takeUnit(int id, rt::DisplayObject& thing) {
 }
 
 void Counted::RoundTakeFun() {
-    if (MyVar::RoundCount != 0 && !(MyVar::battery1_hit && MyVar::battery2_hit)) return;
-    if (auto* ic = bar_.icon(9)) ic->x = 1500;
-    std::erase(bar_.array, 9);
-    bar_.funloop();
+    if (state::MyVar::RoundCount != 0 && !(state::MyVar::battery1_hit && state::MyVar::battery2_hit)) return;
+    bar_.Splicefun(9);
 }
 
 }  // namespace inventory

@@ -1,8 +1,5 @@
 #include "inventory/drag_drop.h"
 
-#include <algorithm>
-#include <string>
-
 #include "inventory/item_rules.h"
 
 namespace inventory {
@@ -27,24 +24,21 @@ void DragDrop::inventrys() {
     for (int id = 1; id <= bar_.total; ++id) {
         rt::DisplayObject* ic = bar_.icon(id);
         if (!ic) continue;
-        ic->fields["id"] = id;
-        ic->on(rt::EventType::PointerDown, "pannalscontentclicks", [this](const rt::Event& e) { pannalscontentclicks(e); });
+        ic->on(rt::EventType::PointerDown, "pannalscontentclicks",
+               [this, id](const rt::Event& e) { pannalscontentclicks(e, id); });
     }
-    panel_.armClose();
 }
 
-void DragDrop::pannalscontentclicks(const rt::Event& e) {
+void DragDrop::pannalscontentclicks(const rt::Event& e, int id) {
     tl_.playSound("Button");
     if (coomonboo || !e.currentTarget) return;
     coomonboo = true;
     rt::Runtime& rt = tl_.runtime();
     rt::DisplayObject* pressed = e.currentTarget;
-    anothermov = pressed->shared_from_this();
-    ans = std::atoi(pressed->name.c_str() + std::min<size_t>(2, pressed->name.size()));
+    ans = id;
     rt::Clip* pic = tl_.clip("called");
     if (pic) {
         pic->alpha = 1;
-        pic->fields["id"] = pressed->intField("id");
         pic->gotoAndStop(ans);
     }
     valx = rt.pointer().x;
@@ -78,7 +72,7 @@ void DragDrop::hitfunscheck(const rt::Event&) {
     if (abcdefgh) return;
     nav_.EnabledFunc();
     rt::Runtime& rt = tl_.runtime();
-    switch (applyItemRule(tl_, panel_.DragClip, bar_)) {
+    switch (applyItemRule(tl_, panel_.DragClip, bar_, ans)) {
         case Ending::Spent:
             abcdefgh = true;
             coomonremo();
@@ -123,10 +117,7 @@ void DragDrop::coomonremo() {
     rt.stopDrag();
     rt.stage().off(rt::EventType::PointerUp, "hitfunscheck");
     coomonboo = false;
-    auto it = std::find(bar_.array.begin(), bar_.array.end(), ans);
-    if (it != bar_.array.end()) bar_.array.erase(it);
-    if (auto pressed = anothermov.lock()) pressed->x = -500;
-    bar_.funloop();
+    bar_.Splicefun(ans);
 }
 
 void DragDrop::allhidefun() {

@@ -1,8 +1,6 @@
 #pragma once
 // Dragging an item from the bar onto the scene: the press on an icon, the release handed to the
 // item-use rules, and the endings (spent, kept, battery, back to its slot).
-#include <memory>
-
 #include "inventory/bar.h"
 #include "inventory/counted.h"
 #include "inventory/panel.h"
@@ -21,17 +19,17 @@ public:
     bool coomonboo = false;  // press guard: a press or drag is being handled
     bool abcdefgh = false;   // drop guard: a release was just handled
     int a = 0, i = 0;
-    int ans = 0;              // the pressed item's id
+    int ans = 0;              // the pressed item's id, which the item-use rules are tested with
     double valx = 0, valy = 0;  // the press point, where a returned item flies back to
-    std::weak_ptr<rt::DisplayObject> anothermov;  // the icon pressed
 
     void registerFields(state::FieldTable& fields);
     // Back to start-up values.
     void reset();
 
-    // Every icon's press, and the panel's close (the icon set-up).
+    // Every icon's press (the icon set-up).
     void inventrys();
-    void pannalscontentclicks(const rt::Event& e);
+    // The press on the icon of item `id`.
+    void pannalscontentclicks(const rt::Event& e, int id);
     void hitfunscheck(const rt::Event& e);
     // The spent ending.
     void coomonremo();

@@ -97,7 +97,7 @@ rt::Clip* targetOf(const state::MainTimeline& tl, bool panelOpen, const ItemRule
     rt::DisplayObject* room = box ? box->child("dor") : nullptr;
     if (!room) return nullptr;
     if (r.hotspot == 0) {
-        if (MyVar::HitClip) return nullptr;
+        if (state::MyVar::HitClip) return nullptr;
         rt::DisplayObject* t = room->child("box");
         return t ? t->asClip() : nullptr;
     }
@@ -131,20 +131,19 @@ void apply(rt::Clip& target, const Effect& e) {
 
 }  // namespace
 
-Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen, Bar& bar) {
+Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen, Bar& bar, int item) {
     rt::Clip* pic = tl.clip("called");
     if (!pic) return Ending::None;
-    int item = pic->intField("id");
     for (const auto& r : itemRules()) {
         if (r.item != item) continue;
         rt::Clip* target = targetOf(tl, panelOpen, r);
         if (!target || !inState(*target, r)) continue;
         bool needsMet = true;
-        for (const char* f : r.needs) needsMet = needsMet && MyVar::isSet(f);
+        for (const char* f : r.needs) needsMet = needsMet && state::MyVar::isSet(f);
         if (!needsMet) continue;
         rt::DisplayObject* zone = target->child(r.zone);
         if (!zone || !pic->touches(*zone)) continue;
-        if (bool* f = MyVar::flag(r.sets)) *f = true;
+        if (bool* f = state::MyVar::flag(r.sets)) *f = true;
         // Keep the target alive through its own scripts, which may replace children.
         auto hold = target->shared_from_this();
         apply(*target, r.effect);
@@ -153,10 +152,10 @@ Ending applyItemRule(const state::MainTimeline& tl, bool panelOpen, Bar& bar) {
                 if (rt::DisplayObject* piece = icon->child(r.iconPiece)) piece->visible = true;
         if (r.completion) {
             bool all = true;
-            for (const char* f : r.completion->all) all = all && MyVar::isSet(f);
+            for (const char* f : r.completion->all) all = all && state::MyVar::isSet(f);
             if (all) {
                 if (r.completion->sets)
-                    if (bool* f = MyVar::flag(r.completion->sets)) *f = true;
+                    if (bool* f = state::MyVar::flag(r.completion->sets)) *f = true;
                 apply(*target, r.completion->then);
             }
         }

@@ -53,9 +53,9 @@ struct ItemRule {
 
 const std::vector<ItemRule>& itemRules();
 
-// Tests the rules in order against the item being dragged (the item picture `called`); applies the
+// Tests the rules in order against item `item`, dragged as the item picture `called`; applies the
 // first that holds (flags and target) and returns its ending, or Ending::None when no rule holds.
 // Room rules hold only while the examine panel is closed.
-Ending applyItemRule(const state::MainTimeline& timeline, bool panelOpen, Bar& bar);
+Ending applyItemRule(const state::MainTimeline& timeline, bool panelOpen, Bar& bar, int item);
 
 }  // namespace inventory

@@ -66,8 +66,8 @@ int Panel::examinePageOf(int id) const {
         bool from = shown == 0 || (row.opens == PageRow::Opens::FromClosedOrOwnPage && shown == row.page);
         if (!from) return 0;
         for (const char* f : row.noneOf)
-            if (MyVar::isSet(f)) return 0;
-        if (row.needs && !MyVar::isSet(row.needs)) return 0;
+            if (state::MyVar::isSet(f)) return 0;
+        if (row.needs && !state::MyVar::isSet(row.needs)) return 0;
         return row.page;
     }
     return 0;
@@ -85,13 +85,13 @@ void Panel::openPage(int p) {
 void Panel::showPieces(const ItemSet& set, rt::DisplayObject& icon) const {
     for (int n = 1; n <= set.pieces; ++n)
         if (auto* b = icon.child("b" + std::to_string(n)))
-            b->visible = MyVar::isSet(set.piece + std::to_string(n) + "_hit");
+            b->visible = state::MyVar::isSet(set.piece + std::to_string(n) + "_hit");
 }
 
 void Panel::settle(const ItemSet& set) {
     bool any = false;
-    for (int n = 1; n <= set.pieces; ++n) any = any || MyVar::isSet(set.piece + std::to_string(n) + "_hit");
-    bool* given = MyVar::flag(set.given);
+    for (int n = 1; n <= set.pieces; ++n) any = any || state::MyVar::isSet(set.piece + std::to_string(n) + "_hit");
+    bool* given = state::MyVar::flag(set.given);
     if (!given) return;
     if (any && !*given) {
         *given = true;
@@ -114,10 +114,12 @@ void Panel::btncloserfuns() {
     }
 }
 
-void Panel::armClose() {
+void Panel::arm() {
     if (auto* panel = tl_.ctl("panel"))
-        if (auto* btn = panel->child("btn"))
+        if (auto* btn = panel->child("btn")) {
+            btn->tabEnabled = false;
             btn->on(rt::EventType::PointerDown, "btncloserfuns", [this](const rt::Event&) { btncloserfuns(); });
+        }
 }
 
 void Panel::givePendingSets() {
@@ -143,13 +145,13 @@ void Panel::registerScripts() {
         const char* complete = l.complete;
         rt.addScript(l.pageClass, 1, [set, complete](rt::Clip& c) {
             c.stop();
-            if (MyVar::isSet(complete)) {
+            if (state::MyVar::isSet(complete)) {
                 c.gotoAndStop(2);
                 return;
             }
             for (int n = 1; n <= set->pieces; ++n)
                 if (auto* d = c.child("d" + std::to_string(n)))
-                    d->visible = MyVar::isSet(set->piece + std::to_string(n) + "_hit");
+                    d->visible = state::MyVar::isSet(set->piece + std::to_string(n) + "_hit");
         });
         rt.addScript(l.pageClass, 2, [](rt::Clip& c) { c.stop(); });
     }

@@ -44,7 +44,8 @@ public:
     void openPage(int page);
     // The close button: gives a set page's icon, then parks the panel on its frame 1.
     void btncloserfuns();
-    void armClose();
+    // The close button out of keyboard focus, closing the panel (the first-entry setup).
+    void arm();
     // A set whose pieces were placed on its page but whose icon was not given yet is given now
     // (the first-entry setup of a continued game).
     void givePendingSets();

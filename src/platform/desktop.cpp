@@ -15,12 +15,12 @@ extern char** environ;
 
 namespace platform {
 
-std::vector<svc::Device::NetworkInterface> interfacesFrom(const ifaddrs* list) {
-    std::vector<svc::Device::NetworkInterface> out;
+std::vector<services::Device::NetworkInterface> interfacesFrom(const ifaddrs* list) {
+    std::vector<services::Device::NetworkInterface> out;
     for (const ifaddrs* p = list; p; p = p->ifa_next) {
         if (!p->ifa_name) continue;
         // getifaddrs names an interface once per address family; its flags are the same each time.
-        auto same = [p](const svc::Device::NetworkInterface& i) { return i.name == p->ifa_name; };
+        auto same = [p](const services::Device::NetworkInterface& i) { return i.name == p->ifa_name; };
         if (std::any_of(out.begin(), out.end(), same)) continue;
         const unsigned flags = p->ifa_flags;
         bool active = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
@@ -29,7 +29,7 @@ std::vector<svc::Device::NetworkInterface> interfacesFrom(const ifaddrs* list) {
     return out;
 }
 
-std::vector<svc::Device::NetworkInterface> systemNetworkInterfaces() {
+std::vector<services::Device::NetworkInterface> systemNetworkInterfaces() {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return {};
     auto out = interfacesFrom(list);
@@ -37,7 +37,7 @@ std::vector<svc::Device::NetworkInterface> systemNetworkInterfaces() {
     return out;
 }
 
-bool NetworkWatcher::changed(std::vector<svc::Device::NetworkInterface> now) {
+bool NetworkWatcher::changed(std::vector<services::Device::NetworkInterface> now) {
     bool same = now.size() == last_.size() &&
                 std::equal(now.begin(), now.end(), last_.begin(), [](const auto& a, const auto& b) {
                     return a.name == b.name && a.active == b.active;

@@ -15,19 +15,19 @@ namespace platform {
 // The interfaces of a getifaddrs list, each once, in the order the list first names them. An
 // interface is active while it is up and running; loopback is listed but never active, as it is no
 // connection to anywhere.
-std::vector<svc::Device::NetworkInterface> interfacesFrom(const ifaddrs* list);
+std::vector<services::Device::NetworkInterface> interfacesFrom(const ifaddrs* list);
 // The operating system's interfaces now; empty when it cannot list them.
-std::vector<svc::Device::NetworkInterface> systemNetworkInterfaces();
+std::vector<services::Device::NetworkInterface> systemNetworkInterfaces();
 
 // Polls a list of interfaces and tells when it differs from the one seen before.
 class NetworkWatcher {
 public:
-    explicit NetworkWatcher(std::vector<svc::Device::NetworkInterface> first) : last_(std::move(first)) {}
+    explicit NetworkWatcher(std::vector<services::Device::NetworkInterface> first) : last_(std::move(first)) {}
     // True when `now` differs from the last list seen (names, order or states); remembers `now`.
-    bool changed(std::vector<svc::Device::NetworkInterface> now);
+    bool changed(std::vector<services::Device::NetworkInterface> now);
 
 private:
-    std::vector<svc::Device::NetworkInterface> last_;
+    std::vector<services::Device::NetworkInterface> last_;
 };
 
 // An http or https address with a host and no blanks or control characters in it.

@@ -118,7 +118,7 @@ private:
     int secondsLeft_ = 0;
 };
 
-class SimAdNetwork : public svc::AdNetwork {
+class SimAdNetwork : public services::AdNetwork {
 public:
     SimAdNetwork(rt::Runtime& rt, CallLog& log, AdScreen& screen, const AdFill& fill, bool supported)
         : timers_(rt), log_(log), screen_(screen), fill_(fill), supported_(supported) {}
@@ -152,7 +152,7 @@ private:
     FullScreenAd fullScreen_{screen_, timers_, AdScreen::kInterstitial};
 };
 
-class SimVideoAds : public svc::VideoAds {
+class SimVideoAds : public services::VideoAdNetwork {
 public:
     SimVideoAds(rt::Runtime& rt, CallLog& log, AdScreen& screen, const AdFill& fill, bool supported)
         : timers_(rt), log_(log), screen_(screen), fill_(fill), supported_(supported) {}
@@ -182,7 +182,7 @@ private:
     FullScreenAd fullScreen_{screen_, timers_, AdScreen::kVideo};
 };
 
-class SimPush : public svc::PushService {
+class SimPush : public services::PushService {
 public:
     SimPush(rt::Runtime& rt, CallLog& log, bool supported) : timers_(rt), log_(log), supported_(supported) {}
     bool supported() const override { return supported_; }
@@ -199,7 +199,7 @@ private:
 
 class SimDevice;
 
-class SimRating : public svc::RatingPrompt {
+class SimRating : public services::RatingPrompt {
 public:
     // `ratingPage`: the store's page of this game, where the rating page opens.
     SimRating(CallLog& log, SimDevice& device, std::string ratingPage, bool supported)
@@ -226,7 +226,7 @@ private:
 // The machine as a device. `phone` reports the architecture "ARM" (the desktop app stands in for
 // a phone); otherwise the machine's own architecture is reported. The network interfaces are the
 // operating system's (or `system`'s, for tests) unless overridden.
-class SimDevice : public svc::Device {
+class SimDevice : public services::Device {
 public:
     using InterfaceList = std::vector<NetworkInterface>;
     SimDevice(CallLog& log, bool phone, bool openUrlsForReal, std::function<InterfaceList()> system = nullptr);

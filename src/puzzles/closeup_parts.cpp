@@ -48,14 +48,45 @@ void showContainerBack(rt::Clip& c, bool shown) {
     if (rt::DisplayObject* back = containerBack(c)) back->visible = shown;
 }
 
+void zoomIn(rt::Clip& c) {
+    showContainerBack(c, false);
+    c.gotoAndStop(2);
+}
+
+void closedLook(rt::Clip& c, const char* solved, int opened, void (*open)(rt::Clip&)) {
+    c.stop();
+    if (state::MyVar::isSet(solved)) {
+        c.gotoAndStop(opened);
+        return;
+    }
+    rt::DisplayObject* cc = c.child("cc");
+    if (!cc) return;
+    asButton(*cc);
+    onTap(*cc, c, "ccFun", open);
+}
+
+bool zoomedLook(rt::Clip& c, const char* solved, int opened) {
+    if (rt::DisplayObject* back = c.child("Down_btn")) {
+        asButton(*back);
+        onTap(*back, c, "dfun", [](rt::Clip& z) {
+            showContainerBack(z, true);
+            z.gotoAndStop(1);
+        });
+    }
+    c.stop();
+    if (!state::MyVar::isSet(solved)) return true;
+    c.gotoAndStop(opened);
+    return false;
+}
+
 void setFlag(const char* name) {
-    if (bool* f = MyVar::flag(name)) *f = true;
+    if (bool* f = state::MyVar::flag(name)) *f = true;
     else rt::log(rt::LogLevel::Error, std::string("puzzles: no flag '") + name + "'");
 }
 
 bool allSet(const std::vector<const char*>& flags) {
     for (const char* f : flags)
-        if (!MyVar::isSet(f)) return false;
+        if (!state::MyVar::isSet(f)) return false;
     return true;
 }
 

@@ -32,6 +32,17 @@ rt::Clip* childClip(rt::Clip& c, const std::string& name);
 rt::DisplayObject* containerBack(rt::Clip& c);
 void showContainerBack(rt::Clip& c, bool shown);
 
+// The zoom into a lock, board or box: the room container's close button hides (the clip's own back
+// button takes over) and the clip shows its frame 2.
+void zoomIn(rt::Clip& c);
+// The closed look of a lock, board or box (its frame 1): it rests there, or on `opened` once
+// `solved` is set; until then a tap on its cover `cc` runs `open`.
+void closedLook(rt::Clip& c, const char* solved, int opened, void (*open)(rt::Clip&) = zoomIn);
+// The zoomed look (frame 2): its back button `Down_btn` shows the container's close button again and
+// returns to frame 1; the clip rests there, or goes on to `opened` once `solved` is set. True while
+// it is still to be solved.
+bool zoomedLook(rt::Clip& c, const char* solved, int opened);
+
 void setFlag(const char* name);
 bool allSet(const std::vector<const char*>& flags);
 

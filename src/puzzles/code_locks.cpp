@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "state/my_var.h"
-
 namespace puzzles {
 
 const std::vector<DialLock>& dialLocks() {
@@ -42,7 +40,7 @@ void CodeLocks::registerScripts() {
 
 void CodeLocks::registerLock(const DialLock& d) {
     const DialLock* dp = &d;
-    rt_.addScript(d.cls, 1, [this, dp](rt::Clip& lock) { closed(lock, *dp); });
+    rt_.addScript(d.cls, 1, [dp](rt::Clip& lock) { parts::closedLook(lock, dp->solved, dp->opened); });
     rt_.addScript(d.cls, 2, [this, dp](rt::Clip& lock) { zoomed(lock, *dp); });
     rt_.addScript(d.cls, d.lock, [this](rt::Clip&) { nav_.DisabledFunc(); });
     rt_.addScript(d.cls, d.release, [this](rt::Clip&) { nav_.EnabledFunc(); });
@@ -52,34 +50,8 @@ void CodeLocks::registerLock(const DialLock& d) {
     });
 }
 
-void CodeLocks::closed(rt::Clip& lock, const DialLock& d) {
-    lock.stop();
-    if (MyVar::isSet(d.solved)) {
-        lock.gotoAndStop(d.opened);
-        return;
-    }
-    rt::DisplayObject* cc = lock.child("cc");
-    if (!cc) return;
-    parts::asButton(*cc);
-    parts::onTap(*cc, lock, "ccFun", [](rt::Clip& l) {
-        parts::showContainerBack(l, false);
-        l.gotoAndStop(2);
-    });
-}
-
 void CodeLocks::zoomed(rt::Clip& lock, const DialLock& d) {
-    if (rt::DisplayObject* back = lock.child("Down_btn")) {
-        parts::asButton(*back);
-        parts::onTap(*back, lock, "dfun", [](rt::Clip& l) {
-            parts::showContainerBack(l, true);
-            l.gotoAndStop(1);
-        });
-    }
-    lock.stop();
-    if (MyVar::isSet(d.solved)) {
-        lock.gotoAndStop(d.opened);
-        return;
-    }
+    if (!parts::zoomedLook(lock, d.solved, d.opened)) return;
     const DialLock* dp = &d;
     for (const char* name : kDials) {
         rt::Clip* dial = parts::childClip(lock, name);

@@ -37,7 +37,6 @@ public:
 
 private:
     void registerLock(const DialLock& d);
-    void closed(rt::Clip& lock, const DialLock& d);
     void zoomed(rt::Clip& lock, const DialLock& d);
     void step(rt::Clip& lock, const DialLock& d, rt::Clip& dial);
     rt::Runtime& rt_;

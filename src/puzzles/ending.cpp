@@ -8,7 +8,7 @@ void Ending::registerScripts() {
     rt::Runtime& rt = tl_.runtime();
     rt.addScript(kDoor, 1, [](rt::Clip& door) {
         door.stop();
-        if (MyVar::isSet(kOpened)) door.gotoAndStop(kOpen);
+        if (state::MyVar::isSet(kOpened)) door.gotoAndStop(kOpen);
     });
     // The side arrows go while the door opens; the input stays locked from the keypad on.
     rt.addScript(kDoor, kOpening, [this](rt::Clip&) {

@@ -51,9 +51,9 @@ void ExitKeypad::ready(rt::Clip& pad) {
 
 void ExitKeypad::confirm(rt::Clip& pad) {
     const auto* entered = std::get_if<std::string>(&pad.fields["entered"]);
-    if (!entered || *entered != expectedText() || !MyVar::isSet(kNeeds)) return;
+    if (!entered || *entered != expectedText() || !state::MyVar::isSet(kNeeds)) return;
     bar_.Splicefun(kColourSet);
-    MyVar::click32 = true;
+    state::MyVar::click32 = true;
     nav_.DisabledFunc();
     std::weak_ptr<rt::DisplayObject> weak = pad.shared_from_this();
     rt_.setTimeout(300, [weak] {

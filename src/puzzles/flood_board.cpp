@@ -59,31 +59,8 @@ void FloodBoard::registerScripts() {
         board.gotoAndStop(1);
     });
 
-    rt_.addScript(kHolder, 1, [](rt::Clip& holder) {
-        holder.stop();
-        if (MyVar::isSet(kSolved)) {
-            holder.gotoAndStop(kHolderOpened);
-            return;
-        }
-        rt::DisplayObject* cc = holder.child("cc");
-        if (!cc) return;
-        parts::asButton(*cc);
-        parts::onTap(*cc, holder, "ccFun", [](rt::Clip& h) {
-            parts::showContainerBack(h, false);
-            h.gotoAndStop(2);
-        });
-    });
-    rt_.addScript(kHolder, 2, [](rt::Clip& holder) {
-        if (rt::DisplayObject* back = holder.child("Down_btn")) {
-            parts::asButton(*back);
-            parts::onTap(*back, holder, "dfun", [](rt::Clip& h) {
-                parts::showContainerBack(h, true);
-                h.gotoAndStop(1);
-            });
-        }
-        holder.stop();
-        if (MyVar::isSet(kSolved)) holder.gotoAndStop(kHolderOpened);
-    });
+    rt_.addScript(kHolder, 1, [](rt::Clip& holder) { parts::closedLook(holder, kSolved, kHolderOpened); });
+    rt_.addScript(kHolder, 2, [](rt::Clip& holder) { parts::zoomedLook(holder, kSolved, kHolderOpened); });
     rt_.addScript(kHolder, kHolderLock, [this](rt::Clip& holder) {
         nav_.DisabledFunc();
         parts::showContainerBack(holder, true);
@@ -208,7 +185,7 @@ void FloodBoard::move(rt::Clip& board) {
     if (rt::Clip* t = parts::childClip(board, "t" + std::to_string(state_.moves))) t->gotoAndStop(2);
     for (int n = 1; n <= kCells; ++n)
         if (colour(board, n) != kGoalColour) return;
-    if (!MyVar::isSet(kNeeds)) return;
+    if (!state::MyVar::isSet(kNeeds)) return;
     parts::setFlag(kSolved);
     bar_.Splicefun(kUsedUp);
     nav_.DisabledFunc();

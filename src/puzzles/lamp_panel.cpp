@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "state/my_var.h"
-
 namespace puzzles {
 
 namespace {
@@ -32,20 +30,7 @@ bool allLit(rt::Clip& panel) {
 }  // namespace
 
 void LampPanel::registerScripts() {
-    rt_.addScript(kClass, 1, [](rt::Clip& panel) {
-        panel.stop();
-        if (MyVar::isSet(kSolved)) {
-            panel.gotoAndStop(kOpened);
-            return;
-        }
-        rt::DisplayObject* cc = panel.child("cc");
-        if (!cc) return;
-        parts::asButton(*cc);
-        parts::onTap(*cc, panel, "ccFun", [](rt::Clip& p) {
-            parts::showContainerBack(p, false);
-            p.gotoAndStop(2);
-        });
-    });
+    rt_.addScript(kClass, 1, [](rt::Clip& panel) { parts::closedLook(panel, kSolved, kOpened); });
     rt_.addScript(kClass, 2, [this](rt::Clip& panel) { zoomed(panel); });
     rt_.addScript(kClass, kLock, [this](rt::Clip& panel) {
         nav_.DisabledFunc();
@@ -59,18 +44,7 @@ void LampPanel::registerScripts() {
 }
 
 void LampPanel::zoomed(rt::Clip& panel) {
-    if (rt::DisplayObject* back = panel.child("Down_btn")) {
-        parts::asButton(*back);
-        parts::onTap(*back, panel, "dfun", [](rt::Clip& p) {
-            parts::showContainerBack(p, true);
-            p.gotoAndStop(1);
-        });
-    }
-    panel.stop();
-    if (MyVar::isSet(kSolved)) {
-        panel.gotoAndStop(kOpened);
-        return;
-    }
+    if (!parts::zoomedLook(panel, kSolved, kOpened)) return;
     for (const auto& w : kWiring)
         if (rt::Clip* lamp = parts::childClip(panel, w.lamp)) lamp->gotoAndStop(1);
     for (int n = 1; n <= kButtons; ++n) {

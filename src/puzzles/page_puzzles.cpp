@@ -69,7 +69,7 @@ void PagePuzzles::registerScripts() {
 void PagePuzzles::registerCluePage() {
     rt_.addScript(kCluePage, 3, [this](rt::Clip&) {
         nav_.DisabledFunc();
-        MyVar::click29 = true;
+        state::MyVar::click29 = true;
     });
     rt_.addScript(kCluePage, 29, [this](rt::Clip&) { drag_.allhidefun(); });
     rt_.addScript(kCluePage, 30, [](rt::Clip& c) { c.gotoAndStop(1); });
@@ -79,7 +79,7 @@ void PagePuzzles::registerCluePage() {
 // screen shows and plays by itself.
 void PagePuzzles::registerMobileEnd() {
     auto showScreen = [this](rt::Clip& page) {
-        if (!MyVar::click28 || page.child("screen")) return;
+        if (!state::MyVar::click28 || page.child("screen")) return;
         auto screen = rt_.create(kMobileScreen);
         if (!screen) return;
         screen->name = "screen";
@@ -99,7 +99,7 @@ void PagePuzzles::registerMobileEnd() {
             auto p = weak.lock();
             rt::Clip* c = p ? p->asClip() : nullptr;
             if (!c || !c->alive()) return;
-            MyVar::click28 = true;
+            state::MyVar::click28 = true;
             c->gotoAndPlay(kMobileFinal);
         });
     });
@@ -127,7 +127,7 @@ void PagePuzzles::registerClueClips() {
                 auto p = weak.lock();
                 rt::Clip* clip = p ? p->asClip() : nullptr;
                 if (!clip || !clip->alive()) return;
-                if (bool* f = MyVar::flag(d->flag)) *f = true;
+                if (bool* f = state::MyVar::flag(d->flag)) *f = true;
                 if (e.currentTarget) e.currentTarget->off(rt::EventType::Click, "ccFun");
                 clip->gotoAndPlay(2);
             });

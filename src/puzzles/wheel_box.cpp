@@ -8,16 +8,9 @@
 namespace puzzles {
 
 void WheelBox::registerScripts() {
+    // The first tap on the lid opens it for good: the box does not zoom in.
     rt_.addScript(kBox, 1, [](rt::Clip& box) {
-        box.stop();
-        if (MyVar::isSet(kLidOpen)) {
-            box.gotoAndStop(kOpenLid);
-            return;
-        }
-        rt::DisplayObject* cc = box.child("cc");
-        if (!cc) return;
-        parts::asButton(*cc);
-        parts::onTap(*cc, box, "ccFun", [](rt::Clip& b) {
+        parts::closedLook(box, kLidOpen, kOpenLid, [](rt::Clip& b) {
             parts::setFlag(kLidOpen);
             b.gotoAndStop(kOpenLid);
         });
@@ -46,13 +39,13 @@ void WheelBox::registerScripts() {
 void WheelBox::openLid(rt::Clip& box) {
     box.fields["turns"] = 0;
     box.stop();
-    if (MyVar::isSet(kSolved)) {
+    if (state::MyVar::isSet(kSolved)) {
         box.gotoAndStop(kOpened);
         return;
     }
     rt::Clip* mount = parts::childClip(box, "mm");
     if (!mount) return;
-    if (MyVar::isSet(kMounted)) mount->gotoAndStop(kWheel);
+    if (state::MyVar::isSet(kMounted)) mount->gotoAndStop(kWheel);
     parts::asButton(*mount);
     std::weak_ptr<rt::DisplayObject> weak = mount->shared_from_this();
     parts::onTap(*mount, box, "mmFun", [this, weak](rt::Clip& b) {
@@ -62,18 +55,18 @@ void WheelBox::openLid(rt::Clip& box) {
 }
 
 void WheelBox::turn(rt::Clip& box, rt::Clip& mount) {
-    if (!MyVar::isSet(kMounted)) return;
+    if (!state::MyVar::isSet(kMounted)) return;
     const int turns = box.intField("turns") + 1;
     box.fields["turns"] = turns;
     mount.gotoAndPlay(kTurnLock);
-    if (turns >= kTurns && MyVar::isSet(kNeeds)) {
+    if (turns >= kTurns && state::MyVar::isSet(kNeeds)) {
         bar_.Splicefun(kUsedUp);
         parts::setFlag(kSolved);
     }
 }
 
 void WheelBox::dnFun(rt::Clip& box) {
-    if (box.intField("turns") < kTurns || !MyVar::isSet(kNeeds)) return;
+    if (box.intField("turns") < kTurns || !state::MyVar::isSet(kNeeds)) return;
     nav_.DisabledFunc();
     box.gotoAndPlay(kOpenLid + 1);
 }

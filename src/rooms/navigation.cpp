@@ -79,8 +79,8 @@ void Navigation::showArrows(bool right, bool left, bool up) {
 
 void Navigation::enterView(int frame) {
     // A close-up left open (a continued game) hides the arrows; its room clip does that.
-    if (MyVar::TopCount == 0 || frame == 11) {
-        show(tl_.ctl("Right_btn"), frame == 4 ? MyVar::key3_hit : true);
+    if (state::MyVar::TopCount == 0 || frame == 11) {
+        show(tl_.ctl("Right_btn"), frame == 4 ? state::MyVar::key3_hit : true);
         show(tl_.ctl("Left_btn"), true);
     }
     show(tl_.ctl("Up_btn"), frame <= 6);
@@ -90,11 +90,21 @@ void Navigation::enterView(int frame) {
         if (auto* b = tl_.ctl(a.name))
             b->on(rt::EventType::PointerDown, a.handler, [this, fn = a.fn](const rt::Event&) { (this->*fn)(); });
     }
-    MyVar::lastFrame = frame;
-    MyVar::so().set("lastFrame", frame);
+    state::MyVar::lastFrame = frame;
+    state::MyVar::so().set("lastFrame", frame);
+}
+
+void Navigation::registerScripts() {
+    rt::Runtime& rt = tl_.runtime();
+    rt.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
+    rt.addScript("BlackTween", 8, [](rt::Clip& c) {
+        c.stop();
+        c.visible = false;
+    });
 }
 
 void Navigation::armArrows() {
+    if (auto* t = tl_.ctl("BlackTween")) t->visible = false;
     for (const Arrow& a : kArrows)
         if (auto* o = tl_.ctl(a.name)) {
             o->buttonMode = true;

@@ -22,8 +22,11 @@ public:
     // The room view's part of showing room view `frame` (4 to 11): its arrows and their presses, and
     // the view recorded as the last one.
     void enterView(int frame);
-    // The arrows as buttons out of keyboard focus, armed (the first-entry setup), and disarmed at
-    // the end of play.
+    // The room transition rests hidden on its empty frame 1; played from frame 2 on a move to the right,
+    // it stops on its last, where it hides again.
+    void registerScripts();
+    // The arrows as buttons out of keyboard focus, armed with the transition hidden (the first-entry
+    // setup), and disarmed at the end of play.
     void armArrows();
     void disarmArrows();
     // The three arrows that a close-up hides and shows again.

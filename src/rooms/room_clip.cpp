@@ -21,7 +21,7 @@ rt::DisplayObject* closeButton(rt::Clip& room) { return room.parent() ? room.par
 
 bool gated(const HotspotDef& h) {
     for (const char* flag : h.gate)
-        if (!MyVar::isSet(flag)) return false;
+        if (!state::MyVar::isSet(flag)) return false;
     return true;
 }
 
@@ -47,7 +47,7 @@ void MoveFun1(rt::Clip& room, const RoomDef& def) {
 void setFun(rt::Clip& room, const RoomDef& def) {
     for (const auto& h : def.hotspots)
         if (rt::Clip* spot = hotspot(room, h.num); spot && spot->boolField("select"))
-            MyVar::TopCount = spot->intField("num");
+            state::MyVar::TopCount = spot->intField("num");
 }
 
 // The selected hotspot goes on top of the room and shows its close-up.
@@ -62,12 +62,12 @@ void setFun1(rt::Clip& room, const RoomDef& def) {
 void open(Navigation& nav, rt::Clip& room, const RoomDef& def, int num) {
     rt::Clip* spot = hotspot(room, num);
     if (!spot || spot->currentFrame() != 1) return;
-    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !MyVar::isSet(kMainHighShelfNeeds)) return;
+    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !state::MyVar::isSet(kMainHighShelfNeeds)) return;
     spot->off(rt::EventType::Click, handlerKey(num));
     spot->buttonMode = false;
     spot->fields["select"] = true;
     nav.DisabledFunc();
-    MyVar::HitClip = true;
+    state::MyVar::HitClip = true;
     auto self = std::static_pointer_cast<rt::Clip>(room.shared_from_this());
     std::weak_ptr<rt::Clip> weak = self;
     room.runtime()->setTimeout(10, [&nav, weak, &def] {
@@ -85,18 +85,18 @@ void close(Navigation& nav, rt::Clip& room, bool backToFrame1);
 
 // Reopens the close-up named by TopCount, or arms every hotspot whose gate is still open.
 void clipFun1(Navigation& nav, rt::Clip& room, const RoomDef& def) {
-    if (MyVar::TopCount >= 1) {
-        rt::Clip* spot = hotspot(room, MyVar::TopCount);
+    if (state::MyVar::TopCount >= 1) {
+        rt::Clip* spot = hotspot(room, state::MyVar::TopCount);
         if (spot) {
             nav.showArrows(false, false, false);
             if (auto* b = closeButton(room)) b->visible = true;
-            MyVar::HitClip = true;
+            state::MyVar::HitClip = true;
             room.setChildIndex(spot, room.numChildren() - 1);
             spot->gotoAndStop(2);
             return;
         }
         // A number no hotspot of this room carries: play on with the room closed.
-        rt::log(rt::LogLevel::Warn, std::string(def.roomClass) + ": no hotspot m" + std::to_string(MyVar::TopCount) +
+        rt::log(rt::LogLevel::Warn, std::string(def.roomClass) + ": no hotspot m" + std::to_string(state::MyVar::TopCount) +
                                         " to reopen; the room opens closed");
         close(nav, room, true);
         return;
@@ -122,7 +122,7 @@ void close(Navigation& nav, rt::Clip& room, bool backToFrame1) {
     const RoomDef* def = roomByClass(room.className());
     if (!def) return;
     bool main = def->roomClass == std::string("Symbol2_54");
-    nav.showArrows(main ? MyVar::key3_hit : true, true, true);
+    nav.showArrows(main ? state::MyVar::key3_hit : true, true, true);
     if (auto* b = closeButton(room)) b->visible = false;
     for (const auto& h : def->hotspots)
         if (rt::Clip* spot = hotspot(room, h.num)) {
@@ -131,8 +131,8 @@ void close(Navigation& nav, rt::Clip& room, bool backToFrame1) {
         }
     for (const auto& h : def->hotspots)
         if (rt::Clip* spot = hotspot(room, h.num)) spot->fields["select"] = false;
-    MyVar::HitClip = false;
-    MyVar::TopCount = 0;
+    state::MyVar::HitClip = false;
+    state::MyVar::TopCount = 0;
     clipFun1(nav, room, *def);
 }
 

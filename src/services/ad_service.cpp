@@ -13,13 +13,14 @@ void AdService::registerFields(state::FieldTable& fields) {
     fields.add("timeCnt", timeCnt, state::FieldTable::Saved::Yes, {0, kPeriod, kPeriod});
     fields.add("smartVis1", smartVis1);
     fields.add("smartVis2", smartVis2);
+    fields.add("adStatus", adStatus);
 }
 
 void AdService::AdMobExample() {
     if (!ads_.supported()) return;
     ads_.init(std::string(settings::kBannerUnit));
-    ads_.onNotice = [this](const svc::AdNetwork::Notice& n) {
-        using K = svc::AdNetwork::Notice;
+    ads_.onNotice = [this](const AdNetwork::Notice& n) {
+        using K = AdNetwork::Notice;
         switch (n.kind) {
             case K::Failed:
                 rt::log(rt::LogLevel::Debug, std::string(n.interstitial ? "interstitial" : "banner") +
@@ -52,13 +53,13 @@ void AdService::showSmartBanner() {
     if (!ads_.supported() || smartVis2) return;
     smartVis1 = true;
     destroyAd();
-    ads_.showBanner(svc::AdNetwork::Banner::Smart);
+    ads_.showBanner(AdNetwork::Banner::Smart);
 }
 
 void AdService::showAdBottomCenter() {
     if (!ads_.supported() || smartVis1) return;
     smartVis2 = true;
-    ads_.showBanner(svc::AdNetwork::Banner::Standard);
+    ads_.showBanner(AdNetwork::Banner::Standard);
 }
 
 void AdService::destroyAd() {
@@ -112,8 +113,8 @@ void AdService::stopCountdown() {
 }
 
 void AdService::timerFun() {
-    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
-        play_.gameStatus || tl_.adBreakShowing())
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || state::MyVar::monVal || state::MyVar::Hint_clicked ||
+        play_.gameStatus || breakShowing())
         return;
     timeCnt -= 1;
     showCountdown();
@@ -129,8 +130,31 @@ void AdService::timerFun() {
 // and starts no countdown.
 void AdService::endOfPlay() {
     stopCountdown();
-    if (tl_.adBreakShowing())
-        if (rt::Clip* nMc = tl_.clip("nMc")) nMc->gotoAndStop(1);
+    adStatus = false;  // a break held by the background ends with it
+    if (breakShowing()) tl_.clip("nMc")->gotoAndStop(1);
+}
+
+bool AdService::breakShowing() const {
+    rt::Clip* nMc = tl_.clip("nMc");
+    return nMc && nMc->currentLabel() == "adv";
+}
+
+rt::Clip* AdService::insert() const {
+    rt::DisplayObject* ins = breakShowing() ? tl_.clip("nMc")->child("ins") : nullptr;
+    return ins ? ins->asClip() : nullptr;
+}
+
+void AdService::holdBreak() {
+    rt::Clip* ins = insert();
+    if (!ins || ins->currentFrame() < 2 || ins->currentFrame() > 88) return;
+    adStatus = true;
+    ins->stop();
+}
+
+void AdService::resumeBreak() {
+    if (!adStatus || !breakShowing()) return;
+    adStatus = false;
+    if (rt::Clip* ins = insert()) ins->play();
 }
 
 void AdService::registerScripts() {

@@ -24,15 +24,15 @@ void Connectivity::isConnectionOn() {
         }
         hasWifi = hasMobile = false;
     }
-    bool armed = play_.once || MyVar::monopen;
+    bool armed = play_.once || state::MyVar::monopen;
     if (hasWifi || hasMobile) {
         if (auto* p = tl_.ctl("popUp")) p->visible = false;
-        if (armed && MyVar::monVal) {
-            MyVar::monVal = false;
+        if (armed && state::MyVar::monVal) {
+            state::MyVar::monVal = false;
             banner_new();
         }
     } else if (armed) {
-        MyVar::monVal = true;
+        state::MyVar::monVal = true;
         // Every offline verdict starts a timer of its own and none is cancelled, so a second verdict
         // does not put the popup off: the first timer shows it, if the gate still holds then.
         rt::Runtime& rt = tl_.runtime();
@@ -44,7 +44,7 @@ void Connectivity::isConnectionOn() {
 // The device may have come back online before the timer fired: then the gate no longer holds, and
 // a popup shown now would hold the game until the next network change.
 void Connectivity::popupTimerFired() {
-    if (!MyVar::monVal) return;
+    if (!state::MyVar::monVal) return;
     device_.stopAllSounds();
     if (auto* p = tl_.ctl("popUp")) p->visible = true;
 }

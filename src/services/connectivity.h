@@ -19,7 +19,7 @@ public:
     // How long the popup shows that it is checking before it offers to try again.
     static constexpr double kCheckingMs = 600;
 
-    Connectivity(state::MainTimeline& timeline, const state::PlayState& play, svc::Device& device, AdService& ads)
+    Connectivity(state::MainTimeline& timeline, const state::PlayState& play, Device& device, AdService& ads)
         : tl_(timeline), play_(play), device_(device), ads_(ads) {}
     ~Connectivity();
     Connectivity(const Connectivity&) = delete;
@@ -39,7 +39,7 @@ private:
     void popupTimerFired();
     state::MainTimeline& tl_;
     const state::PlayState& play_;
-    svc::Device& device_;
+    Device& device_;
     AdService& ads_;
     std::vector<rt::TimerId> popupTimers_;  // the popup's timers that may still be pending
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace svc {
+namespace services {
 
 // Banner and interstitial ads.
 class AdNetwork {
@@ -34,7 +34,7 @@ public:
 
 // Video ads of one zone. Each load that is filled gives a new ad object; an ad object is shown
 // once.
-class VideoAds {
+class VideoAdNetwork {
 public:
     struct Ad {
         int id = 0;
@@ -50,7 +50,7 @@ public:
                                             "clicked", "expiring", "left the app"};
         return names[k];
     }
-    virtual ~VideoAds() = default;
+    virtual ~VideoAdNetwork() = default;
     virtual bool supported() const = 0;
     virtual void configure(const std::string& appId, const std::string& zone) = 0;
     virtual void request(const std::string& zone) = 0;  // answered later by a notice
@@ -103,10 +103,10 @@ public:
 // Everything the game shell is handed at construction.
 struct Services {
     AdNetwork& ads;
-    VideoAds& video;
+    VideoAdNetwork& video;
     PushService& push;
     RatingPrompt& rating;
     Device& device;
 };
 
-}  // namespace svc
+}  // namespace services

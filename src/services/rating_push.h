@@ -7,7 +7,7 @@ namespace services {
 
 class RatingPush {
 public:
-    RatingPush(state::MainTimeline& timeline, svc::RatingPrompt& rating, svc::PushService& push)
+    RatingPush(state::MainTimeline& timeline, RatingPrompt& rating, PushService& push)
         : tl_(timeline), rating_(rating), push_(push) {}
 
     void initRatingPrompt();
@@ -20,8 +20,8 @@ public:
 
 private:
     state::MainTimeline& tl_;
-    svc::RatingPrompt& rating_;
-    svc::PushService& push_;
+    RatingPrompt& rating_;
+    PushService& push_;
 };
 
 }  // namespace services

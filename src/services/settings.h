@@ -57,7 +57,7 @@
 #define ESCAPE_OTHER_GAME_4 "library.escape"
 #endif
 
-namespace settings {
+namespace services::settings {
 
 // Banner and interstitial units of the ad network.
 inline constexpr std::string_view kBannerUnit = ESCAPE_BANNER_UNIT;
@@ -170,4 +170,4 @@ static_assert(kOtherGames[0].empty() && form::packagePart(kOtherGames[1]) && for
                   form::packagePart(kOtherGames[3]) && form::packagePart(kOtherGames[4]),
               "other games: four package-name suffixes");
 
-}  // namespace settings
+}  // namespace services::settings

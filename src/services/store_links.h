@@ -13,7 +13,7 @@ public:
     static constexpr float kPressShrink = 0.3f;
     static constexpr double kPressMs = 200;
 
-    StoreLinks(rt::Runtime& rt, RatingPush& rating, svc::Device& device)
+    StoreLinks(rt::Runtime& rt, RatingPush& rating, Device& device)
         : rt_(rt), rating_(rating), device_(device) {}
 
     // The link clips and the more-games clip wire their buttons when they are shown.
@@ -29,7 +29,7 @@ private:
     void moreGamesFrame1(rt::Clip& clip);
     rt::Runtime& rt_;
     RatingPush& rating_;
-    svc::Device& device_;
+    Device& device_;
 };
 
 }  // namespace services

@@ -12,7 +12,7 @@ void VideoAds::registerFields(state::FieldTable& fields) { fields.add("RequestFi
 
 void VideoAds::AdColonyExample() {
     if (!video_.supported()) return;
-    video_.onNotice = [this](const svc::VideoAds::Notice& n) { handleInterstitialEvent(n); };
+    video_.onNotice = [this](const VideoAdNetwork::Notice& n) { handleInterstitialEvent(n); };
     video_.configure(std::string(settings::kVideoAppId), std::string(settings::kVideoZone));
 }
 
@@ -23,16 +23,16 @@ void VideoAds::AdcolonyRequestFun() {
 }
 
 void VideoAds::AdColonyFun() {
-    if (!MyVar::monVal) showHeldAd();
+    if (!state::MyVar::monVal) showHeldAd();
 }
 
 void VideoAds::showHeldAd() {
     if (video_.supported() && ad_) video_.showAd(*ad_);
 }
 
-void VideoAds::handleInterstitialEvent(const svc::VideoAds::Notice& n) {
-    using K = svc::VideoAds::Notice;
-    rt::log(rt::LogLevel::Debug, std::string("video ad: ") + svc::VideoAds::kindName(n.kind));
+void VideoAds::handleInterstitialEvent(const VideoAdNetwork::Notice& n) {
+    using K = VideoAdNetwork::Notice;
+    rt::log(rt::LogLevel::Debug, std::string("video ad: ") + VideoAdNetwork::kindName(n.kind));
     if (n.ad && n.ad->zone == settings::kVideoZone) ad_ = n.ad;
     switch (n.kind) {
         case K::Opened: cover_.fullScreenAdOpened(FullScreenAd::Video); break;

@@ -15,7 +15,7 @@ namespace services {
 
 class VideoAds {
 public:
-    VideoAds(state::MainTimeline& timeline, svc::VideoAds& video, AdCover& cover)
+    VideoAds(state::MainTimeline& timeline, VideoAdNetwork& video, AdCover& cover)
         : tl_(timeline), video_(video), cover_(cover), retry_(timeline.runtime(), "video request") {}
     VideoAds(const VideoAds&) = delete;
     VideoAds& operator=(const VideoAds&) = delete;
@@ -33,7 +33,7 @@ public:
     void AdColonyFun();
     // Shows the held video ad object, if any.
     void showHeldAd();
-    void handleInterstitialEvent(const svc::VideoAds::Notice& n);
+    void handleInterstitialEvent(const VideoAdNetwork::Notice& n);
     // A repeated request waits for its time.
     bool retryPending() const { return retry_.pending(); }
     // A video ad closed (after the service's own handling): the walkthrough offer hears it.
@@ -41,9 +41,9 @@ public:
 
 private:
     state::MainTimeline& tl_;
-    svc::VideoAds& video_;
+    VideoAdNetwork& video_;
     AdCover& cover_;
-    std::optional<svc::VideoAds::Ad> ad_;  // the last ad object reported for the video zone
+    std::optional<VideoAdNetwork::Ad> ad_;  // the last ad object reported for the video zone
     RetryBackoff retry_;  // an unfilled load is asked again after a growing pause
 };
 

@@ -7,7 +7,7 @@
 
 namespace services {
 
-WalkthroughOffer::WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, svc::Device& device)
+WalkthroughOffer::WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, Device& device)
     : tl_(timeline), video_(video), device_(device) {
     video_.onClosed = [this] { videoClosed(); };
 }
@@ -24,12 +24,13 @@ void WalkthroughOffer::registerScripts() {
                 playVideo();
             });
         };
-        wire(offer.child("vid_Btn"), &MyVar::yes_Clicked);
-        wire(offer.child("vidNo_Btn"), &MyVar::no_Clicked);
+        wire(offer.child("vid_Btn"), &state::MyVar::yes_Clicked);
+        wire(offer.child("vidNo_Btn"), &state::MyVar::no_Clicked);
     });
 }
 
 void WalkthroughOffer::wireWalkButton() {
+    hide();
     if (auto* walk = tl_.ctl("walk_btn")) {
         walk->buttonMode = true;
         walk->tabEnabled = false;
@@ -39,7 +40,7 @@ void WalkthroughOffer::wireWalkButton() {
 
 void WalkthroughOffer::walk_fun() {
     if (auto* offer = tl_.ctl("watch_vid")) offer->visible = true;
-    MyVar::Hint_clicked = true;
+    state::MyVar::Hint_clicked = true;
     device_.stopAllSounds();
 }
 
@@ -50,34 +51,34 @@ void WalkthroughOffer::hide() {
 void WalkthroughOffer::openPage() { device_.openUrl(std::string(settings::kWalkthroughPage)); }
 
 void WalkthroughOffer::playVideo() {
-    if (MyVar::yes_Clicked) {
-        MyVar::yes_Clicked = false;
-        if (video_.supported() && !MyVar::screenDismiss && video_.RequestFilled) {
+    if (state::MyVar::yes_Clicked) {
+        state::MyVar::yes_Clicked = false;
+        if (video_.supported() && !state::MyVar::screenDismiss && video_.RequestFilled) {
             // The offer stays open until the video closes; offline, nothing happens.
-            if (!MyVar::monVal) video_.showHeldAd();
-        } else if (!MyVar::screenDismiss && MyVar::Hint_clicked && !video_.RequestFilled) {
-            MyVar::Hint_clicked = MyVar::yes_Clicked = MyVar::no_Clicked = false;
+            if (!state::MyVar::monVal) video_.showHeldAd();
+        } else if (!state::MyVar::screenDismiss && state::MyVar::Hint_clicked && !video_.RequestFilled) {
+            state::MyVar::Hint_clicked = state::MyVar::yes_Clicked = state::MyVar::no_Clicked = false;
             hide();
             openPage();
-        } else if (MyVar::screenDismiss) {
-            MyVar::no_Clicked = MyVar::Hint_clicked = false;
+        } else if (state::MyVar::screenDismiss) {
+            state::MyVar::no_Clicked = state::MyVar::Hint_clicked = false;
             hide();
             openPage();
         }
     }
-    if (MyVar::no_Clicked) {
-        MyVar::no_Clicked = false;
+    if (state::MyVar::no_Clicked) {
+        state::MyVar::no_Clicked = false;
         hide();
-        MyVar::Hint_clicked = false;
+        state::MyVar::Hint_clicked = false;
     }
 }
 
 void WalkthroughOffer::videoClosed() {
-    if (!MyVar::Hint_clicked || MyVar::screenDismiss) return;  // not a video started from the offer
-    MyVar::screenDismiss = true;
-    MyVar::no_Clicked = false;
+    if (!state::MyVar::Hint_clicked || state::MyVar::screenDismiss) return;  // not a video started from the offer
+    state::MyVar::screenDismiss = true;
+    state::MyVar::no_Clicked = false;
     hide();
-    MyVar::Hint_clicked = false;
+    state::MyVar::Hint_clicked = false;
     openPage();
 }
 

@@ -10,11 +10,11 @@ namespace services {
 
 class WalkthroughOffer {
 public:
-    WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, svc::Device& device);
+    WalkthroughOffer(state::MainTimeline& timeline, VideoAds& video, Device& device);
 
     // The dialog wires its yes and no buttons.
     void registerScripts();
-    // The walkthrough button takes the hand cursor and opens the offer on a click.
+    // The offer closed, and the walkthrough button with the hand cursor, opening it on a click.
     void wireWalkButton();
     void walk_fun();
     // Handles the pending yes or no.
@@ -27,7 +27,7 @@ private:
     void openPage();
     state::MainTimeline& tl_;
     VideoAds& video_;
-    svc::Device& device_;
+    Device& device_;
 };
 
 }  // namespace services

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-Ads::Ads(rt::Runtime& rt, svc::Services services) : rt_(rt), svc_(services), timeline_(rt) {
+Ads::Ads(rt::Runtime& rt, services::Services services) : rt_(rt), svc_(services), timeline_(rt) {
     registerFields();
     registerScripts();
     save_.amendSave([this](rt::Store& store) { drag_.saveAsGoneBack(store); });
@@ -27,7 +27,6 @@ void Ads::registerFields() {
     using Saved = state::FieldTable::Saved;
     fields_.add("gametimeStart", play_.gametimeStart);
     fields_.add("timedeactive", play_.timedeactive);
-    fields_.add("adStatus", adStatus);
     fields_.add("once", play_.once);
     fields_.add("gametimePause", play_.gametimePause);
     fields_.add("gameStatus", play_.gameStatus, Saved::Yes);
@@ -55,6 +54,7 @@ void Ads::registerScripts() {
     clock_.registerScripts();
     snow_.registerScripts();
     ending_.registerScripts();
+    nav_.registerScripts();
     // The inventory's, rooms', close-ups' and puzzles' classes are in the art read after the first
     // frame, so their many scripts are registered once it is read, not before the first frame.
     rt_.addScriptsLater([this] {
@@ -68,12 +68,5 @@ void Ads::registerScripts() {
         flood_.registerScripts();
         lamps_.registerScripts();
         wheel_.registerScripts();
-    });
-    // The room transition waits on its empty frame 1 and, played from frame 2, stops on its last,
-    // where it hides again.
-    rt_.addScript("BlackTween", 1, [](rt::Clip& c) { c.stop(); });
-    rt_.addScript("BlackTween", 8, [](rt::Clip& c) {
-        c.stop();
-        c.visible = false;
     });
 }

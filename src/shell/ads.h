@@ -37,7 +37,7 @@
 
 class Ads : public puzzles::EndOfPlay, public services::AdCover {
 public:
-    Ads(rt::Runtime& rt, svc::Services services);
+    Ads(rt::Runtime& rt, services::Services services);
     ~Ads() override;
     Ads(const Ads&) = delete;
     Ads& operator=(const Ads&) = delete;
@@ -45,13 +45,12 @@ public:
     // Puts the main timeline on the stage and runs its frame 1 (the start-up).
     void start();
 
-    rt::Runtime& runtime() { return rt_; }
     rt::Clip& root() { return timeline_.root(); }
     // A control on the main timeline by name (null when the current frame has none).
     rt::DisplayObject* ctl(const std::string& name) const { return timeline_.ctl(name); }
     rt::Clip* clip(const std::string& name) const { return timeline_.clip(name); }
 
-    // The subsystems.
+    // The subsystems that the driver, the state dump and the tests read.
     state::PlayState& play() { return play_; }
     const state::FieldTable& fields() const { return fields_; }
     state::SaveGame& saveGame() { return save_; }
@@ -59,45 +58,24 @@ public:
     inventory::Bar& bar() { return bar_; }
     inventory::Counted& counted() { return counted_; }
     inventory::DragDrop& drag() { return drag_; }
-    inventory::Panel& panel() { return panel_; }
     puzzles::FloodBoard& floodBoard() { return flood_; }
     GameClock& clock() { return clock_; }
     services::AdService& ads() { return ads_; }
-    services::Connectivity& connectivity() { return connectivity_; }
-    effects::Snow& snow() { return snow_; }
     services::VideoAds& video() { return video_; }
-    services::WalkthroughOffer& offer() { return offer_; }
 
-    // ---- the shell's own fields ----
-    bool adStatus = false;         // the ad-break insert was frozen by a deactivation
-    bool myFormatLoaded = false;   // the end screen's empty text format is applied to the score text
-
-    // ---- start-up and lifecycle ----
-    void frame1();
-    void handleActivate(const rt::Event& e);
-    void handleDeactivate(const rt::Event& e);
-    void onResume(const rt::Event& e);
-    void handleKeys(const rt::Event& e);
-    void okBtnFun(const rt::Event& e);
+    // The end of play, which the ending calls through its interface.
+    void allremovedfuns() override;
     // A full-screen ad covers the game as the background does, and its closing brings it back.
     void fullScreenAdOpened(services::FullScreenAd ad) override;
     void fullScreenAdClosed(services::FullScreenAd ad) override;
 
-    // ---- screens ----
-    void frame2();   // title
-    void frame3();   // instructions
-    void roomView(int frame);  // frames 4 to 11
-    void frame12();  // end screen
-    void playNow1();
-    void loadbtn_fun();
-    void nxtpage();
-    void allremovedfuns() override;
-    void playNow();
-    void resetvaribl();
-    // The first-entry setup: arms the shell when the first room view of a play is shown.
-    void coomonfunscalls();
-
 private:
+    // ---- start-up and lifecycle (startup.cpp) ----
+    void frame1();
+    void handleActivate();
+    void handleDeactivate();
+    void onResume();
+    void okBtnFun();
     // The game's screen is in front while the application is active and no full-screen ad covers
     // it; leaving the front and coming back run the deactivation and the return.
     bool inFront() const { return appActive_ && !coveredBy_[0] && !coveredBy_[1]; }
@@ -106,11 +84,28 @@ private:
     bool phoneLifecycle_ = false;         // the lifecycle handlers are subscribed (a phone)
     bool appActive_ = true;               // the application is in front on the device
     bool coveredBy_[2] = {false, false};  // an interstitial, a video covers the game
+
+    // ---- screens (screens.cpp) ----
+    void frame2();   // title
+    void frame3();   // instructions
+    void frame12();  // end screen
+    void playNow1();
+    void loadbtn_fun();
+    void nxtpage();
+    void playNow();
+    void resetvaribl();
+    bool myFormatLoaded = false;  // the end screen's empty text format is applied to the score text
+
+    // ---- room views (first_entry.cpp) ----
+    void roomView(int frame);  // frames 4 to 11
+    // The first-entry setup: arms the shell when the first room view of a play is shown.
+    void coomonfunscalls();
+
     void registerScripts();
     void registerFields();
     void registerSplash();
     rt::Runtime& rt_;
-    svc::Services svc_;
+    services::Services svc_;
     state::MainTimeline timeline_;
     state::PlayState play_;
     state::FieldTable fields_;
@@ -135,6 +130,6 @@ private:
     services::Connectivity connectivity_{timeline_, play_, svc_.device, ads_};
     services::RatingPush ratingPush_{timeline_, svc_.rating, svc_.push};
     services::StoreLinks storeLinks_{rt_, ratingPush_, svc_.device};
-    GameClock clock_{timeline_, play_};
+    GameClock clock_{timeline_, play_, ads_};
     effects::Snow snow_{rt_};
 };

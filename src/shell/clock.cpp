@@ -45,8 +45,8 @@ void GameClock::reset() {
 }
 
 void GameClock::gametimer() {
-    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || MyVar::monVal || MyVar::Hint_clicked ||
-        tl_.adBreakShowing())
+    if (!play_.gametimeStart || play_.timedeactive || play_.gametimePause || state::MyVar::monVal || state::MyVar::Hint_clicked ||
+        ads_.breakShowing())
         return;
     // The clock stops where the score would no longer fit (only a focused test sets a score near it).
     if (timerunss >= kMaxPlayedSeconds || score > std::numeric_limits<int>::max() - kPointsPerSecond) return;
@@ -77,6 +77,7 @@ void GameClock::pauseGame(const rt::Event& e) {
 }
 
 void GameClock::armPause() {
+    if (auto* bg = tl_.ctl("pauseBg")) bg->visible = false;
     if (auto* pause = tl_.ctl("pause_btn")) {
         pause->buttonMode = true;
         pause->on(rt::EventType::PointerDown, "pauseGame", [this](const rt::Event& e) { pauseGame(e); });

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "runtime/runtime.h"
+#include "services/ad_service.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
 #include "state/play_state.h"
 
 class GameClock {
 public:
-    GameClock(state::MainTimeline& timeline, state::PlayState& play) : tl_(timeline), play_(play) {}
+    GameClock(state::MainTimeline& timeline, state::PlayState& play, const services::AdService& ads)
+        : tl_(timeline), play_(play), ads_(ads) {}
 
     static constexpr int kPointsPerSecond = 7;
     // The clock stops counting here, so that the score always fits an int; about nine years of
@@ -34,11 +36,13 @@ public:
     void gametimer();
     // Toggles the pause: the overlay shows and the visible control reads "Resume", or both go back.
     void pauseGame(const rt::Event& e);
-    // The pause control as a button, armed (the first-entry setup), and disarmed at the end of play.
+    // The pause control as a button, armed with its overlay hidden (the first-entry setup), and
+    // disarmed at the end of play.
     void armPause();
     void disarmPause();
 
 private:
     state::MainTimeline& tl_;
     state::PlayState& play_;
+    const services::AdService& ads_;  // an ad break holds the clock
 };

@@ -5,7 +5,6 @@
 void Ads::roomView(int frame) {
     root().stop();
     if (frame == 4) {
-        if (auto* offer = ctl("watch_vid")) offer->visible = false;
         offer_.wireWalkButton();
         ratingPush_.wireRateBtn();
         panel_.DragClip = false;
@@ -17,19 +16,12 @@ void Ads::roomView(int frame) {
 
 void Ads::coomonfunscalls() {
     if (play_.once) return;
-    if (auto* t = ctl("BlackTween")) t->visible = false;
     play_.once = true;
-    if (auto* bg = ctl("pauseBg")) bg->visible = false;
     clock_.start();
     clock_.armPause();
     nav_.armArrows();
-    if (auto* bar = ctl("pannals")) {
-        bar->buttonMode = true;
-        bar->tabEnabled = false;
-    }
-    if (auto* panel = ctl("panel"))
-        if (auto* btn = panel->child("btn")) btn->tabEnabled = false;
-    if (auto* offer = ctl("watch_vid")) offer->visible = false;
+    bar_.arm();
+    panel_.arm();
     offer_.wireWalkButton();
     ads_.showSmartBanner();
     ads_.showCountdown();

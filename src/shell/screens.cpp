@@ -1,4 +1,5 @@
 // The screens of the main timeline: splash, title, instructions, end of play and the end screen.
+#include <functional>
 #include <string>
 
 #include "shell/ads.h"
@@ -10,6 +11,11 @@ void asButton(rt::DisplayObject* o) {
     if (!o) return;
     o->tabEnabled = false;
     o->buttonMode = true;
+}
+// A screen's button that acts on the press, subscribed under `key`.
+void onPress(rt::DisplayObject* o, const char* key, std::function<void()> fn) {
+    asButton(o);
+    if (o) o->on(rt::EventType::PointerDown, key, [fn = std::move(fn)](const rt::Event&) { fn(); });
 }
 }  // namespace
 
@@ -35,7 +41,7 @@ void Ads::registerSplash() {
     rt_.addScript("Symbol1copy9_2", 1, [this](rt::Clip& dialog) {
         if (auto* ok = dialog.child("okBtn")) {
             asButton(ok);
-            ok->on(rt::EventType::Click, "okBtnFun", [this](const rt::Event& e) { okBtnFun(e); });
+            ok->on(rt::EventType::Click, "okBtnFun", [this](const rt::Event&) { okBtnFun(); });
         }
     });
     // A decorative overlay that lets every press through.
@@ -48,12 +54,10 @@ void Ads::registerSplash() {
 void Ads::frame2() {
     root().stop();
     ratingPush_.wireRateBtn();
-    auto* play = ctl("play_btn");
-    asButton(play);
-    if (play) play->on(rt::EventType::PointerDown, "playNow1", [this](const rt::Event&) { playNow1(); });
+    onPress(ctl("play_btn"), "playNow1", [this] { playNow1(); });
     // Continue is offered for a stored game that passes its checks; the player is told of one that
     // does not, and of a save folder another copy of the game holds.
-    using V = savegame::Reading::Verdict;
+    using V = state::Reading::Verdict;
     const V found = save_.offer();
     std::string note;
     if (found == V::Refused) note = "The saved game could not be read, so it cannot be continued.";
@@ -76,7 +80,7 @@ void Ads::frame2() {
 }
 
 void Ads::playNow1() {
-    MyVar::so().clear();
+    state::MyVar::so().clear();
     play_.gameStatus = false;
     ads_.timeCnt = 0;
     root().gotoAndStop("instrcutionpage");
@@ -85,14 +89,12 @@ void Ads::playNow1() {
 void Ads::frame3() {
     root().stop();
     ratingPush_.wireRateBtn();
-    auto* next = ctl("next_btns");
-    asButton(next);
-    if (next) next->on(rt::EventType::PointerDown, "nxtpage", [this](const rt::Event&) { nxtpage(); });
+    onPress(ctl("next_btns"), "nxtpage", [this] { nxtpage(); });
 }
 
 void Ads::nxtpage() {
     play_.gametimeStart = true;
-    MyVar::monopen = true;
+    state::MyVar::monopen = true;
     ads_.initAds();
     ads_.showSmartBanner();
     root().gotoAndStop("main");
@@ -103,16 +105,15 @@ void Ads::loadbtn_fun() {
     ads_.showSmartBanner();
     save_.loadFun();
     play_.once = false;  // the first room view shown runs the first-entry setup
-    MyVar::monopen = true;
+    state::MyVar::monopen = true;
     ads_.restartCountdown();
-    root().gotoAndStop(MyVar::lastFrame);
+    root().gotoAndStop(state::MyVar::lastFrame);
 }
 
 void Ads::allremovedfuns() {
     clock_.stop();
     play_.gameStatus = true;
     ads_.endOfPlay();
-    adStatus = false;  // a break frozen by the background ends with it
     nav_.disarmArrows();
     clock_.disarmPause();
     drag_.disarm();
@@ -121,7 +122,7 @@ void Ads::allremovedfuns() {
 void Ads::frame12() {
     root().stop();
     ratingPush_.wireRateBtn();
-    MyVar::monVal = false;
+    state::MyVar::monVal = false;
     play_.gametimeStart = false;
     play_.gameStatus = true;
     ads_.stopCountdown();
@@ -132,9 +133,7 @@ void Ads::frame12() {
             tf->embedFonts = myFormatLoaded;
             tf->text = std::to_string(clock_.score);
         }
-    auto* again = ctl("again_btn");
-    asButton(again);
-    if (again) again->on(rt::EventType::PointerDown, "playNow", [this](const rt::Event&) { playNow(); });
+    onPress(ctl("again_btn"), "playNow", [this] { playNow(); });
 }
 
 void Ads::playNow() {
@@ -143,8 +142,8 @@ void Ads::playNow() {
     play_.gameStatus = false;
     ads_.destroyAd();
     resetvaribl();
-    MyVar::reset_fun();
-    MyVar::so().clear();
+    state::MyVar::reset_fun();
+    state::MyVar::so().clear();
     root().gotoAndStop("playpage");
 }
 

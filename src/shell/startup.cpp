@@ -17,14 +17,15 @@ void Ads::frame1() {
     play_.gametimePause = play_.gameStatus = play_.timedeactive = play_.gametimeStart = false;
     ads_.timeCnt = 0;
     // 5. Resume on every activation of the stage.
-    rt_.stage().on(rt::EventType::Activate, "onResume", [this](const rt::Event& e) { onResume(e); });
+    rt_.stage().on(rt::EventType::Activate, "onResume", [this](const rt::Event&) { onResume(); });
     // 6. Lifecycle handlers only on a phone.
     if (svc_.device.architecture() == "ARM") {
         phoneLifecycle_ = true;
-        rt_.app().on(rt::EventType::Activate, "handleActivate", [this](const rt::Event& e) { handleActivate(e); });
-        rt_.app().on(rt::EventType::Deactivate, "handleDeactivate",
-                     [this](const rt::Event& e) { handleDeactivate(e); });
-        rt_.app().on(rt::EventType::KeyDown, "handleKeys", [this](const rt::Event& e) { handleKeys(e); });
+        rt_.app().on(rt::EventType::Activate, "handleActivate", [this](const rt::Event&) { handleActivate(); });
+        rt_.app().on(rt::EventType::Deactivate, "handleDeactivate", [this](const rt::Event&) { handleDeactivate(); });
+        // The back key is not consumed: the system sends the app to the background and the
+        // deactivation handler runs.
+        rt_.app().on(rt::EventType::KeyDown, "handleKeys", [](const rt::Event&) {});
     }
     // 7. The rest of the play state.
     bar_.clear();
@@ -34,42 +35,31 @@ void Ads::frame1() {
     myFormatLoaded = true;
 }
 
-void Ads::handleActivate(const rt::Event&) {
+void Ads::handleActivate() {
     appActive_ = true;
     svc_.device.keepAwake();
 }
 
-void Ads::handleDeactivate(const rt::Event&) {
+void Ads::handleDeactivate() {
     appActive_ = false;
     toBackground();
 }
 
 // While a full-screen ad still covers the game, the activation does not bring it back: the ad's
 // closing does.
-void Ads::onResume(const rt::Event&) {
+void Ads::onResume() {
     if (inFront()) backInFront();
 }
 
 void Ads::toBackground() {
     svc_.device.stopAllSounds();
-    if (timeline_.adBreakShowing()) {
-        rt::DisplayObject* insObj = clip("nMc")->child("ins");
-        rt::Clip* ins = insObj ? insObj->asClip() : nullptr;
-        if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
-            adStatus = true;
-            ins->stop();
-        }
-    }
+    ads_.holdBreak();
     if (play_.gametimeStart) play_.timedeactive = true;
     if (play_.once) save_.saveFun();
 }
 
 void Ads::backInFront() {
-    if (timeline_.adBreakShowing() && adStatus) {
-        adStatus = false;
-        if (rt::DisplayObject* insObj = clip("nMc")->child("ins"))
-            if (rt::Clip* ins = insObj->asClip()) ins->play();
-    }
+    ads_.resumeBreak();
     play_.timedeactive = false;
 }
 
@@ -89,8 +79,4 @@ void Ads::fullScreenAdClosed(services::FullScreenAd ad) {
     if (inFront()) backInFront();
 }
 
-// The back key is not consumed: the system sends the app to the background and the
-// deactivation handler runs.
-void Ads::handleKeys(const rt::Event&) {}
-
-void Ads::okBtnFun(const rt::Event&) { svc_.device.exitApp(); }
+void Ads::okBtnFun() { svc_.device.exitApp(); }

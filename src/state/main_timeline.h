@@ -24,13 +24,7 @@ public:
         rt::DisplayObject* o = ctl(name);
         return o ? o->asClip() : nullptr;
     }
-    // The ad-break holder shows its insert ("adv"): play is held meanwhile.
-    bool adBreakShowing() const {
-        rt::Clip* nMc = clip("nMc");
-        return nMc && nMc->currentLabel() == "adv";
-    }
-
-    // The sound hook: the game has no sounds yet, so a named sound plays nothing.
+    // The hook for the named sounds the clips ask for; the game has no sounds, so it plays nothing.
     void playSound(const std::string&) const {}
 
 private:

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+namespace state {
 namespace {
 
 constexpr const char* kStoreName = "9qe";
@@ -138,3 +139,5 @@ void MyVar::closeStore() { storeSlot().reset(); }
 std::filesystem::path MyVar::storeFolder() {
     return folderSlot().empty() ? defaultFolder() : folderSlot();
 }
+
+}  // namespace state

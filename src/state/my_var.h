@@ -12,6 +12,8 @@
 #include "runtime/value.h"
 #include "state/my_var_members.h"
 
+namespace state {
+
 struct MyVar {
     MyVar() = delete;
 
@@ -68,3 +70,5 @@ struct MyVar {
     // the caller then chooses a folder (the program never saves into the current folder).
     static std::filesystem::path storeFolder();
 };
+
+}  // namespace state

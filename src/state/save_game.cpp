@@ -17,14 +17,14 @@ void SaveGame::saveFun() {
     for (const auto& f : fields_.all())
         if (f.saved == FieldTable::Saved::Yes) so.set(f.name, f.get());
     for (const auto& amend : amends_) amend(so);
-    so.set(savegame::kVersionKey, savegame::kFormatVersion);
+    so.set(kVersionKey, kFormatVersion);
     so.flush();
 }
 
 bool SaveGame::loadFun() {
     // The title screen read the same record to offer continue and has logged what it dropped.
-    auto reading = savegame::readSaveRecord(MyVar::so(), fields_, true);
-    if (reading.verdict != savegame::Reading::Verdict::Continue) return false;
+    auto reading = readSaveRecord(MyVar::so(), fields_, true);
+    if (reading.verdict != Reading::Verdict::Continue) return false;
     for (const auto& [name, value] : reading.record) {
         if (const MyVar::Member* m = MyVar::find(name)) MyVar::set(*m, value);
         else if (const auto* f = fields_.find(name)) f->set(value);
@@ -33,19 +33,15 @@ bool SaveGame::loadFun() {
     rt::Store& so = MyVar::so();
     std::vector<std::string> unknown;
     for (const auto& [key, value] : so.data())
-        if (!savegame::knownKey(key, fields_)) unknown.push_back(key);
+        if (!knownKey(key, fields_)) unknown.push_back(key);
     for (const auto& key : unknown) so.erase(key);
     return true;
 }
 
-}  // namespace state
-
-namespace state {
-
-savegame::Reading::Verdict SaveGame::offer() {
+Reading::Verdict SaveGame::offer() {
     rt::Store& so = MyVar::so();
-    auto reading = savegame::readSaveRecord(so, fields_);
-    if (reading.verdict == savegame::Reading::Verdict::Refused && !so.readOnly()) so.setAside();
+    auto reading = readSaveRecord(so, fields_);
+    if (reading.verdict == Reading::Verdict::Refused && !so.readOnly()) so.setAside();
     return reading.verdict;
 }
 

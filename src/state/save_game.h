@@ -21,7 +21,7 @@ public:
     bool loadFun();
     // What the title screen can offer: reads and checks the record on the device. One that cannot be
     // continued is moved aside (NAME.json.damaged), kept for the player and out of the new game's way.
-    savegame::Reading::Verdict offer();
+    Reading::Verdict offer();
     // False when another copy of the game holds the save folder: this one never saves.
     bool writable() const;
 

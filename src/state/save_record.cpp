@@ -7,11 +7,11 @@
 #include "runtime/log.h"
 #include "state/my_var.h"
 
-namespace savegame {
+namespace state {
 namespace {
 
-using Record = state::FieldTable::Record;
-using Field = state::FieldTable::Field;
+using Record = FieldTable::Record;
+using Field = FieldTable::Field;
 
 // "1 id", "3 ids".
 std::string count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
@@ -44,7 +44,7 @@ using Refusal = std::optional<std::string>;
 // Reads one record of the store into `record`, step by step.
 struct Reader {
     const rt::Store& store;
-    const state::FieldTable& fields;
+    const FieldTable& fields;
     bool quiet;
     Record record;
 
@@ -88,7 +88,7 @@ struct Reader {
             if (m.saved())
                 take(m.name, store.get(m.name), [&](const rt::Value& v) { return member(m, v); }, startValue(m));
         for (const auto& f : fields.all())
-            if (f.saved == state::FieldTable::Saved::Yes)
+            if (f.saved == FieldTable::Saved::Yes)
                 take(f.name, store.get(f.name), [&](const rt::Value& v) { return field(f, v); }, f.check.fallback);
         if (!missing) return std::nullopt;
         return "the record lacks " + count(missing, "value", "values") + " it always holds (the first: '" +
@@ -98,7 +98,7 @@ struct Reader {
     // Each field's rule over the whole record, in the order the fields were declared.
     Refusal judge() {
         for (const auto& f : fields.all()) {
-            if (f.saved != state::FieldTable::Saved::Yes || !f.check.rule) continue;
+            if (f.saved != FieldTable::Saved::Yes || !f.check.rule) continue;
             const auto j = f.check.rule(record[f.name], record);
             if (j.why.empty()) continue;
             if (j.refuse) return "'" + f.name + "' " + j.why;
@@ -202,14 +202,14 @@ struct Reader {
 
 }  // namespace
 
-bool knownKey(std::string_view key, const state::FieldTable& fields) {
+bool knownKey(std::string_view key, const FieldTable& fields) {
     if (key == kVersionKey) return true;
     if (const MyVar::Member* m = MyVar::find(key)) return m->saved();
     const Field* f = fields.find(key);
-    return f && f->saved == state::FieldTable::Saved::Yes;
+    return f && f->saved == FieldTable::Saved::Yes;
 }
 
-Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, bool quiet) {
+Reading readSaveRecord(const rt::Store& store, const FieldTable& fields, bool quiet) {
     using V = Reading::Verdict;
     // The store has said what was wrong with the file itself.
     if (store.found() == rt::Store::Found::Unreadable) return {V::Unreadable};
@@ -224,4 +224,4 @@ Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, 
     return {V::Continue, std::move(r.record), {}};
 }
 
-}  // namespace savegame
+}  // namespace state

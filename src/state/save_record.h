@@ -9,7 +9,7 @@
 #include "runtime/store.h"
 #include "state/fields.h"
 
-namespace savegame {
+namespace state {
 
 // 2: the record holds every saved value, so one that is missing is damage. A record of version 1
 // (or without a version) was written before a value was added: what it lacks takes a new game's value.
@@ -24,16 +24,16 @@ struct Reading {
         Unreadable,  // the file could not be read; what it holds is not known
     };
     Verdict verdict = Verdict::Nothing;
-    state::FieldTable::Record record;  // every saved member and field, checked
+    FieldTable::Record record;  // every saved member and field, checked
     std::string why;
 };
 
 // A key the save game writes: a saved member, a saved field or the format version. The record's
 // other keys are dropped when it is applied, so they are not written again at later saves.
-bool knownKey(std::string_view key, const state::FieldTable& fields);
+bool knownKey(std::string_view key, const FieldTable& fields);
 
 // Reads and checks the record. Values that cannot be trusted fall back as their check says, each
 // with one log line (unless quiet); a record that cannot be continued is refused with one line.
-Reading readSaveRecord(const rt::Store& store, const state::FieldTable& fields, bool quiet = false);
+Reading readSaveRecord(const rt::Store& store, const FieldTable& fields, bool quiet = false);
 
-}  // namespace savegame
+}  // namespace state

@@ -36,17 +36,17 @@ struct RandomPlay : GameTest {
             ASSERT_LE(id, 67);
             ASSERT_TRUE(held.insert(id).second) << "item " << id << " held twice";
         }
-        for (const auto& m : MyVar::members()) {
-            if (m.kind != MyVar::Kind::Bool || m.group == MyVar::Group::Ui || m.group == MyVar::Group::Position) continue;
-            bool on = std::get<bool>(MyVar::get(m));
+        for (const auto& m : state::MyVar::members()) {
+            if (m.kind != state::MyVar::Kind::Bool || m.group == state::MyVar::Group::Ui || m.group == state::MyVar::Group::Position) continue;
+            bool on = std::get<bool>(state::MyVar::get(m));
             if (on) progress.insert(m.name);
             else ASSERT_FALSE(progress.count(m.name)) << m.name << " went back to false";
         }
-        if (MyVar::TopCount > 0 && s.root().currentFrame() >= 4 && s.root().currentFrame() <= 8) {
+        if (state::MyVar::TopCount > 0 && s.root().currentFrame() >= 4 && s.root().currentFrame() <= 8) {
             const char* boxes[] = {"dor1", "dor2", "dor3", "dor4", "dor5"};
             rt::DisplayObject* box = s.ctl(boxes[s.root().currentFrame() - 4]);
-            rt::DisplayObject* spot = box ? rt::findPath(*box, "dor.m" + std::to_string(MyVar::TopCount)) : nullptr;
-            if (spot && spot->asClip()) { ASSERT_EQ(spot->asClip()->currentFrame() >= 2, true) << "TopCount " << MyVar::TopCount; }
+            rt::DisplayObject* spot = box ? rt::findPath(*box, "dor.m" + std::to_string(state::MyVar::TopCount)) : nullptr;
+            if (spot && spot->asClip()) { ASSERT_EQ(spot->asClip()->currentFrame() >= 2, true) << "TopCount " << state::MyVar::TopCount; }
         }
     }
 
@@ -64,12 +64,12 @@ struct RandomPlay : GameTest {
     };
     Saved snapshot() {
         Saved s{{}, shell().bar().array, shell().clock().timerunss, shell().clock().score};
-        for (const auto& m : MyVar::members())
-            if (m.saved()) s.members[m.name] = MyVar::get(m);
+        for (const auto& m : state::MyVar::members())
+            if (m.saved()) s.members[m.name] = state::MyVar::get(m);
         // A close-up that is still opening is not open yet; a drag under way is saved as gone back.
-        if (MyVar::TopCount == 0) s.members["HitClip"] = false;
+        if (state::MyVar::TopCount == 0) s.members["HitClip"] = false;
         if (game->runtime().stage().has(rt::EventType::PointerUp, "hitfunscheck") && shell().drag().ans == 9)
-            s.members["RoundCount"] = MyVar::RoundCount + 1;
+            s.members["RoundCount"] = state::MyVar::RoundCount + 1;
         return s;
     }
 
@@ -80,8 +80,8 @@ struct RandomPlay : GameTest {
         Saved before = snapshot();
         for (const auto& set : inventory::itemSets()) {
             bool placed = false;
-            for (int n = 1; n <= set.pieces; ++n) placed = placed || MyVar::isSet(set.piece + std::to_string(n) + "_hit");
-            if (placed && !MyVar::isSet(set.given)) {
+            for (int n = 1; n <= set.pieces; ++n) placed = placed || state::MyVar::isSet(set.piece + std::to_string(n) + "_hit");
+            if (placed && !state::MyVar::isSet(set.given)) {
                 before.members[set.given] = true;
                 before.held.insert(before.held.begin(), set.icon);
             }

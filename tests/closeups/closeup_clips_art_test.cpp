@@ -42,7 +42,7 @@ struct Art {
 
 void expectFlag(const char* name) {
     ASSERT_NE(name, nullptr);
-    EXPECT_NE(MyVar::flag(name), nullptr) << name;
+    EXPECT_NE(state::MyVar::flag(name), nullptr) << name;
 }
 
 void expectItem(Art& art, const rt::ClipDef& d, const Item& item, int frame) {
@@ -165,7 +165,7 @@ TEST(CloseupClipsArt, EveryTableRowMatchesItsClip) {
     }
 }
 
-TEST(CloseupClipsArt, EveryCloseUpIsDrivenOnceOrRests) {
+TEST(CloseupClipsArt, EveryCloseUpIsDrivenOnce) {
     std::map<std::string, int> driven;
     for (const auto& p : pickupClips()) ++driven[p.cls];
     for (const auto& o : openerClips()) ++driven[o.cls];
@@ -177,16 +177,9 @@ TEST(CloseupClipsArt, EveryCloseUpIsDrivenOnceOrRests) {
                             puzzles::WheelBox::kBox})
         ++driven[cls];
     for (const auto& [cls, n] : driven) EXPECT_EQ(n, 1) << cls << " is in more than one table";
-    for (const char* cls : restingClasses()) EXPECT_EQ(driven.count(cls), 0u) << cls << " rests and is driven";
-    auto handled = [&](const std::string& cls) {
-        if (driven.count(cls)) return true;
-        for (const char* r : restingClasses())
-            if (cls == r) return true;
-        return false;
-    };
     for (const auto& room : rooms::roomTable())
-        for (const auto& h : room.hotspots) EXPECT_TRUE(handled(h.closeup)) << room.view << " m" << h.num << " " << h.closeup;
-    EXPECT_TRUE(handled(rooms::kMainRoomTarget));
+        for (const auto& h : room.hotspots) EXPECT_TRUE(driven.count(h.closeup)) << room.view << " m" << h.num << " " << h.closeup;
+    EXPECT_TRUE(driven.count(rooms::kMainRoomTarget));
 }
 
 // An item-use rule that sets a step's flag starts the clip where that step's animation begins (or,

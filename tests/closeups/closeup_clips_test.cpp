@@ -140,7 +140,7 @@ TEST_F(CloseupClips, EveryTargetPlaysUnderTheLockToItsReward) {
         rt::Clip* target = clipAt(p->path);
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->currentFrame(), 1);
-        *MyVar::flag(t.hit) = true;
+        *state::MyVar::flag(t.hit) = true;
         target->gotoAndPlay(2);
         EXPECT_TRUE(locked());
         play(std::string("idle\n") + kFrame);

@@ -66,7 +66,7 @@ TEST_F(ItemDrag, SpentItemLeavesAtOnceAndTheOthersMoveUp) {
     play("expect dor1.dor.m7.frame 2\ndrag pannals.content.md37 dor1.dor.m7.box.hit\n"
          "expect flag spanner_hit true\nexpect held 61,8\n");
     EXPECT_GE(rt::findPath(shell().root(), "dor1.dor.m7.box")->asClip()->currentFrame(), 2);
-    EXPECT_EQ(shell().bar().icon(37)->x, -500);
+    EXPECT_EQ(shell().bar().icon(37)->x, 1500) << "parked out of the bar";
     EXPECT_EQ(shell().bar().icon(8)->y, shell().bar().slot(1)->y);
     EXPECT_EQ(picture().x, 1500);
 }
@@ -122,7 +122,7 @@ TEST_F(ItemDrag, BatteryCountGoesDownOnThePressAndBackOnAFailedDrop) {
         rt.advance(200);
         play("expect text pannals.content.md9.gtxt " + std::to_string(int(count)) + "\nexpect held 9\n");
         EXPECT_TRUE(shell().bar().icon(9)->visible);
-        EXPECT_EQ(MyVar::RoundCount, count);
+        EXPECT_EQ(state::MyVar::RoundCount, count);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ItemDrag, CountUpFlightGrowsToThreeTimesAndLeavesTheIconInPlace) {
     continueGame(4, {9, 61}, {{"RoundCount", 1.0}});
     auto& rt = game->runtime();
     float slotY = shell().bar().icon(9)->y;
-    MyVar::RoundCount = 2;
+    state::MyVar::RoundCount = 2;
     shell().counted().RoundStartFun1();
     EXPECT_TRUE(shell().nav().inputLocked());
     EXPECT_EQ(picture().currentFrame(), 9);

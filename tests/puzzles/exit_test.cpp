@@ -40,7 +40,7 @@ TEST_F(Exit, OnlyTheSevenKeysInOrderWithTheColourSetPlacedOpenTheDoor) {
         play(keys(c.keys));
         for (int k : c.keys) EXPECT_EQ(frameAt(kPad + ".m" + std::to_string(k)), 2) << "key " << k;
         play("tap " + kPad + ".ok_but\n");
-        EXPECT_EQ(MyVar::click32, c.opens);
+        EXPECT_EQ(state::MyVar::click32, c.opens);
         EXPECT_EQ(locked(), c.opens);
         if (c.opens) {
             play("expect held 33\n");
@@ -53,7 +53,7 @@ TEST_F(Exit, OnlyTheSevenKeysInOrderWithTheColourSetPlacedOpenTheDoor) {
         play("tap dor5.Down_btn\nidle\ntap " + kDoor + "\nidle\n");
         for (int k = 0; k <= 9; ++k) EXPECT_EQ(frameAt(kPad + ".m" + std::to_string(k)), 1) << "key " << k;
         play(keys({8, 1, 4, 7, 2, 0, 9}) + "tap " + kPad + ".ok_but\n");
-        EXPECT_EQ(MyVar::click32, c.colourSet);
+        EXPECT_EQ(state::MyVar::click32, c.colourSet);
     }
 }
 

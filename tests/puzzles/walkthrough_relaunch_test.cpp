@@ -17,8 +17,8 @@ struct Kept {
 
 Kept keptBy(Ads& shell) {
     Kept k;
-    for (const auto& m : MyVar::members())
-        if (m.saved()) k.members[m.name] = valueText(MyVar::get(m));
+    for (const auto& m : state::MyVar::members())
+        if (m.saved()) k.members[m.name] = valueText(state::MyVar::get(m));
     k.held = shell.bar().array;
     return k;
 }

@@ -57,7 +57,7 @@ TEST(ArtConsistency, RoomsHotspotsAndCloseups) {
             EXPECT_GE(art.def(spot->className).frames, 2);
             // The close-up frame holds its clip directly, or inside the door's keypad view.
             EXPECT_TRUE(art.holdsClass(spot->className, h.closeup, 2)) << spot->className << " lacks " << h.closeup;
-            for (const char* flag : h.gate) EXPECT_NE(MyVar::flag(flag), nullptr) << flag;
+            for (const char* flag : h.gate) EXPECT_NE(state::MyVar::flag(flag), nullptr) << flag;
         }
         EXPECT_EQ(art.child(room.roomClass, "m" + std::to_string(room.hotspots.size() + 1), 1), nullptr);
     }
@@ -65,7 +65,7 @@ TEST(ArtConsistency, RoomsHotspotsAndCloseups) {
     const rt::ChildDef* target = art.child("Symbol2_54", "box", 1);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->className, rooms::kMainRoomTarget);
-    EXPECT_NE(MyVar::flag(rooms::kMainHighShelfNeeds), nullptr);
+    EXPECT_NE(state::MyVar::flag(rooms::kMainHighShelfNeeds), nullptr);
 }
 
 // The emptied look of a room look: its last frame, which no item lies on and whose caption says
@@ -87,17 +87,17 @@ TEST(ArtConsistency, RoomLooks) {
     Art art;
     for (const auto& look : closeups::twoLooks()) {
         SCOPED_TRACE(look.cls);
-        EXPECT_NE(MyVar::flag(look.trigger), nullptr);
+        EXPECT_NE(state::MyVar::flag(look.trigger), nullptr);
         std::vector<std::string> items;
         for (const auto& it : look.items) {
             items.push_back(it.child);
-            EXPECT_NE(MyVar::flag(it.taken), nullptr) << it.taken;
+            EXPECT_NE(state::MyVar::flag(it.taken), nullptr) << it.taken;
         }
         if (items.empty()) EXPECT_GE(art.def(look.cls).frames, 2);
         else expectEmptiedLook(art, look.cls, 2, items);
     }
     for (const auto& look : closeups::itemLooks()) {
-        EXPECT_NE(MyVar::flag(look.item.taken), nullptr) << look.cls;
+        EXPECT_NE(state::MyVar::flag(look.item.taken), nullptr) << look.cls;
         if (look.emptiedLook) expectEmptiedLook(art, look.cls, 1, {look.item.child});
         else EXPECT_NE(art.child(look.cls, look.item.child, 1), nullptr) << look.cls;
     }
@@ -198,12 +198,12 @@ TEST(ArtConsistency, ItemRuleTargets) {
                     << r.iconPiece << " of " << icon << " against " << r.effect.child << " '" << page << "'";
             }
         }
-        EXPECT_NE(MyVar::flag(r.sets), nullptr) << r.sets;
-        for (const char* f : r.needs) EXPECT_NE(MyVar::flag(f), nullptr) << f;
+        EXPECT_NE(state::MyVar::flag(r.sets), nullptr) << r.sets;
+        for (const char* f : r.needs) EXPECT_NE(state::MyVar::flag(f), nullptr) << f;
         if (r.completion) {
             effectHolds(r.completion->then);
-            if (r.completion->sets) { EXPECT_NE(MyVar::flag(r.completion->sets), nullptr); }
-            for (const char* f : r.completion->all) EXPECT_NE(MyVar::flag(f), nullptr) << f;
+            if (r.completion->sets) { EXPECT_NE(state::MyVar::flag(r.completion->sets), nullptr); }
+            for (const char* f : r.completion->all) EXPECT_NE(state::MyVar::flag(f), nullptr) << f;
         }
     }
 }
@@ -227,7 +227,7 @@ std::vector<int> numbersIn(const std::string& text) {
     return n;
 }
 
-void expectFlag(const char* name) { EXPECT_NE(MyVar::flag(name), nullptr) << name; }
+void expectFlag(const char* name) { EXPECT_NE(state::MyVar::flag(name), nullptr) << name; }
 
 void expectPickups(Art& art, const std::string& cls, int frame, const std::vector<puzzles::parts::Pickup>& pickups) {
     for (const auto& p : pickups) {

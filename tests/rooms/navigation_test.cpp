@@ -22,7 +22,7 @@ TEST_F(GameTest, MainShowsLeftAndUpUntilTheDoorKeyThenRightLeadsOn) {
          "wait 300\nexpect BlackTween.frame 8\n"
          "tap Up_btn\nidle\nexpect root.label f3\nexpect flag lastFrame 7\nexpect Up_btn.visible false\n"
          "tap Left_btn\nidle\nexpect root.label f2\nexpect flag lastFrame 6\n");
-    EXPECT_EQ(MyVar::so().get("lastFrame") ? rt::toNumber(*MyVar::so().get("lastFrame")) : 0, 6);
+    EXPECT_EQ(state::MyVar::so().get("lastFrame") ? rt::toNumber(*state::MyVar::so().get("lastFrame")) : 0, 6);
 }
 
 // Every move waits 10 ms with all input off; only Right plays the transition.

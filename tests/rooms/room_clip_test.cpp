@@ -17,7 +17,7 @@ TEST_F(GameTest, OpeningAndClosingLeavesTheHotspotArmedAndTheOrderAsBefore) {
     auto before = childOrder(*room);
     play("tap dor1.dor.m3\n");
     EXPECT_TRUE(shell().nav().inputLocked());
-    EXPECT_TRUE(MyVar::HitClip);
+    EXPECT_TRUE(state::MyVar::HitClip);
     play("wait 10\nexpect dor1.dor.m3.frame 2\nexpect flag TopCount 3\nexpect dor1.Down_btn.visible true\n"
          "expect Left_btn.visible false\nexpect Up_btn.visible false\n");
     EXPECT_FALSE(shell().nav().inputLocked());
@@ -78,7 +78,7 @@ TEST_F(GameTest, RoomPickupsFlyIntoTheBarUnderTheLock) {
     rt::Point at = stick->stageBounds().centre();
     rt::Clip* pic = shell().clip("called");
     play("tap dor1.dor.stick\n");
-    EXPECT_TRUE(MyVar::stick_taken);
+    EXPECT_TRUE(state::MyVar::stick_taken);
     EXPECT_FALSE(stick->visible);
     EXPECT_EQ(pic->currentFrame(), 33);
     EXPECT_NEAR(pic->x, at.x, 1);

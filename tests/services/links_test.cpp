@@ -79,8 +79,8 @@ TEST_F(GameTest, ServicesAreLoggedWithoutTheirIdentifiers) {
     EXPECT_TRUE(logged("video ad: closed"));
     EXPECT_TRUE(logged("interstitial ad failed: no fill"));
     EXPECT_TRUE(logged("service: ads.showInterstitial"));
-    for (std::string_view secret : {settings::kBannerUnit, settings::kInterstitialUnit, settings::kVideoAppId,
-                                    settings::kVideoZone, settings::kPushAppId, settings::kPushSender}) {
+    using namespace services::settings;
+    for (std::string_view secret : {kBannerUnit, kInterstitialUnit, kVideoAppId, kVideoZone, kPushAppId, kPushSender}) {
         EXPECT_FALSE(logged(std::string(secret))) << secret;
         // Nor in the services' call log.
         for (const auto& c : game->calls().calls) EXPECT_EQ(c.find(secret), std::string::npos) << c;

@@ -74,7 +74,7 @@ TEST(ServicesArt, EveryChildLabelAndFrameTheServicesAddress) {
 }
 
 TEST(Settings, FormChecksTellGoodValuesFromBad) {
-    using namespace settings::form;
+    using namespace services::settings::form;
     struct Case {
         const char* what;
         bool (*check)(std::string_view);
@@ -103,7 +103,7 @@ TEST(Settings, FormChecksTellGoodValuesFromBad) {
         EXPECT_TRUE(c.check(c.good)) << c.good;
         for (const char* b : c.bad) EXPECT_FALSE(c.check(b)) << b;
     }
-    EXPECT_TRUE(endsWith(settings::kStoreAppPage, "id="));
+    EXPECT_TRUE(endsWith(services::settings::kStoreAppPage, "id="));
     EXPECT_TRUE(digits("418207536914") && !digits("41820753691x") && !digits(""));
 }
 

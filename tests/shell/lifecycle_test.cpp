@@ -45,10 +45,10 @@ TEST_F(GameTest, DeactivationFreezesTheAdBreakInsertOnlyInItsMiddle) {
         rt::Clip* ins = nMc->child("ins")->asClip();
         ins->gotoAndPlay(c.insFrame);
         play("background\n");
-        EXPECT_EQ(shell().adStatus, c.frozen) << c.insFrame;
+        EXPECT_EQ(shell().ads().adStatus, c.frozen) << c.insFrame;
         EXPECT_EQ(ins->isPlaying(), !c.frozen) << c.insFrame;
         play("foreground\n");
-        EXPECT_FALSE(shell().adStatus);
+        EXPECT_FALSE(shell().ads().adStatus);
         EXPECT_TRUE(ins->isPlaying()) << c.insFrame;
         EXPECT_EQ(ins->currentFrame(), c.insFrame);
     }

@@ -1,5 +1,6 @@
 // The road from start-up to the first room view and back through the end screen.
 #include "../app/game_fixture.h"
+#include "runtime/path.h"
 
 namespace {
 
@@ -16,10 +17,27 @@ TEST_F(GameTest, NewGameReachesTheFirstRoomWithEveryMemberAtItsStartValue) {
          "expect flag monopen true\n"
          "expect field timeCnt 420\n"
          "expect flag lastFrame 4\n");
-    for (const auto& m : MyVar::members()) {
+    for (const auto& m : state::MyVar::members()) {
         if (std::string(m.name) == "monopen" || std::string(m.name) == "lastFrame") continue;
-        EXPECT_EQ(rt::toNumber(MyVar::get(m), 0), 0) << m.name;
-        if (m.kind == MyVar::Kind::Bool) { EXPECT_FALSE(std::get<bool>(MyVar::get(m))) << m.name; }
+        EXPECT_EQ(rt::toNumber(state::MyVar::get(m), 0), 0) << m.name;
+        if (m.kind == state::MyVar::Kind::Bool) { EXPECT_FALSE(std::get<bool>(state::MyVar::get(m))) << m.name; }
+    }
+}
+
+// The first room view of a play, new or continued, arms the controls a player presses (the hand
+// cursor, no keyboard focus) and hides the room transition until a move plays it.
+TEST_F(GameTest, FirstRoomViewArmsTheControlsAndHidesTheOverlays) {
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "continued" : "new game");
+        if (continued) writeRecord({{"lastFrame", 4}});
+        launch();
+        play(std::string(kPastSplash) + (continued ? "tap loadbtn\nexpect root.label main\n" : kToMain));
+        auto at = [this](const char* path) { return rt::findPath(shell().root(), path); };
+        for (const char* path : {"pannals", "pause_btn", "walk_btn", "Left_btn"}) EXPECT_TRUE(at(path)->buttonMode) << path;
+        for (const char* path : {"pannals", "panel.btn", "walk_btn", "Left_btn"}) EXPECT_FALSE(at(path)->tabEnabled) << path;
+        EXPECT_TRUE(at("panel.btn")->has(rt::EventType::PointerDown, "btncloserfuns"));
+        play("expect BlackTween.visible false\n");
+        std::filesystem::remove_all(saveDir);
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(GameTest, ANewGameThatCannotDeleteTheOldSaveNeverOffersItAgain) {
     using Step = rt::Store::Step;
     launch();
     play(std::string(kPastSplash) + kToMain + "background\nrelaunch\n" + kPastSplash + "expect loadbtn.frame 2\n");
-    MyVar::so().setFaultHook([](Step s) { return s == Step::Delete; });
+    state::MyVar::so().setFaultHook([](Step s) { return s == Step::Delete; });
     rtt::LogCapture log;
     play("tap play_btn\nexpect root.label instrcutionpage\n");
     EXPECT_EQ(log.count("could not be deleted"), 1);
@@ -222,7 +222,7 @@ TEST_F(GameTest, EveryTruncationOfARealSaveIsRefusedWithOneLine) {
         std::filesystem::resize_file(cut / "9qe.json", n);
         rtt::LogCapture log;
         rt::Store s(cut, "9qe");
-        const bool offered = savegame::readSaveRecord(s, shell().fields()).verdict == savegame::Reading::Verdict::Continue;
+        const bool offered = state::readSaveRecord(s, shell().fields()).verdict == state::Reading::Verdict::Continue;
         if (offered || s.size() != 0 || log.lines.size() != 1 || log.count("damaged (not valid JSON)") != 1) {
             ADD_FAILURE() << "cut at " << n << " of " << whole.size() << ": " << ::testing::PrintToString(log.lines);
             break;
@@ -268,8 +268,8 @@ TEST_F(GameTest, SavedWhileACloseUpOpensContinuesWithNoneOpen) {
     launch();
     play(std::string(kPastSplash) + "tap loadbtn\nidle\ntap dor1.dor.m3\nexpect flag HitClip true\n"
          "expect flag TopCount 0\nbackground\n");
-    ASSERT_NE(MyVar::so().get("HitClip"), nullptr);
-    EXPECT_EQ(*MyVar::so().get("HitClip"), rt::Value(false)) << "saved with no close-up open";
+    ASSERT_NE(state::MyVar::so().get("HitClip"), nullptr);
+    EXPECT_EQ(*state::MyVar::so().get("HitClip"), rt::Value(false)) << "saved with no close-up open";
     play(std::string("relaunch\n") + kPastSplash +
          "tap loadbtn\nidle\nexpect flag HitClip false\nexpect flag TopCount 0\n"
          "drag pannals.content.md62 dor1.dor.box.hit\nexpect flag ladder_hit true\n");
@@ -287,9 +287,9 @@ TEST_F(GameTest, FailedSaveAtAnyStepKeepsAWholeRecord) {
         launch();
         play(std::string(kPastSplash) + kDoorOpen + kToMain + "background\nforeground\n");
         std::string before = onDevice(saveDir / "9qe.json");
-        MyVar::so().setFaultHook([fails = failing](Step s) { return s == fails; });
+        state::MyVar::so().setFaultHook([fails = failing](Step s) { return s == fails; });
         play("tap Right_btn\nidle\nexpect root.label f1\nbackground\n");
-        MyVar::so().setFaultHook(nullptr);
+        state::MyVar::so().setFaultHook(nullptr);
         if (lands == 4) { EXPECT_EQ(onDevice(saveDir / "9qe.json"), before); }
         for (const auto& e : std::filesystem::directory_iterator(saveDir))
             EXPECT_EQ(e.path().filename(), "9qe.json") << "no temporary file left behind";

@@ -40,8 +40,8 @@ bool inPlace(rt::Store& s) {
 // saved fields; nullopt when it does not continue.
 std::optional<int> continuesAt(const std::filesystem::path& dir, const state::FieldTable& fields) {
     rt::Store s(dir, "9qe");
-    auto rec = savegame::readSaveRecord(s, fields, true);
-    if (rec.verdict != savegame::Reading::Verdict::Continue) return std::nullopt;
+    auto rec = state::readSaveRecord(s, fields, true);
+    if (rec.verdict != state::Reading::Verdict::Continue) return std::nullopt;
     return std::get<int>(rec.record.at("timerunss"));
 }
 
@@ -126,8 +126,8 @@ protected:
     void saveAGame() {
         launch();
         std::map<std::string, rt::Value> data;
-        for (const auto& m : MyVar::members())
-            if (m.saved()) data[m.name] = MyVar::get(m);
+        for (const auto& m : state::MyVar::members())
+            if (m.saved()) data[m.name] = state::MyVar::get(m);
         data["lastFrame"] = 4;
         data["array"] = rt::IntList{62, 33};
         data["ladder_taken"] = data["stick_taken"] = true;
@@ -135,7 +135,7 @@ protected:
         data["gameStatus"] = false;
         data["timerunss"] = 3;
         data["score"] = 21;
-        data[savegame::kVersionKey] = savegame::kFormatVersion;
+        data[state::kVersionKey] = state::kFormatVersion;
         writeRecord(data);
     }
 };

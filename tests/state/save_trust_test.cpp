@@ -11,7 +11,7 @@
 
 namespace {
 
-using Verdict = savegame::Reading::Verdict;
+using Verdict = state::Reading::Verdict;
 using Record = std::map<std::string, rt::Value>;
 
 const char* kRefusedNote = "The saved game could not be read, so it cannot be continued.";
@@ -83,9 +83,9 @@ TEST_F(SaveTrust, EverySavedValueRoundTripsThroughARelaunch) {
 // checked and required in a complete record, with nothing else to edit.
 TEST(SavedField, ANewFieldNeedsOnlyItsOwnDeclaration) {
     TempFolder temp("escape-field");
-    MyVar::initialise();
-    MyVar::setStoreFolder(temp.path());
-    MyVar::lastFrame = 4;
+    state::MyVar::initialise();
+    state::MyVar::setStoreFolder(temp.path());
+    state::MyVar::lastFrame = 4;
     int extra = 7;
     state::FieldTable fields;
     fields.add("extra", extra, state::FieldTable::Saved::Yes, {0, 10});
@@ -93,23 +93,23 @@ TEST(SavedField, ANewFieldNeedsOnlyItsOwnDeclaration) {
     playing.once = true;
     state::SaveGame save(fields, playing);
     save.saveFun();
-    ASSERT_NE(MyVar::so().get("extra"), nullptr);
+    ASSERT_NE(state::MyVar::so().get("extra"), nullptr);
     extra = 0;
-    MyVar::closeStore();
+    state::MyVar::closeStore();
     ASSERT_TRUE(save.loadFun());
     EXPECT_EQ(extra, 7);
-    EXPECT_TRUE(savegame::knownKey("extra", fields));
+    EXPECT_TRUE(state::knownKey("extra", fields));
 
     rtt::LogCapture log;
-    MyVar::so().set("extra", 11);
-    EXPECT_EQ(savegame::readSaveRecord(MyVar::so(), fields).record.at("extra"), rt::Value(0));
+    state::MyVar::so().set("extra", 11);
+    EXPECT_EQ(state::readSaveRecord(state::MyVar::so(), fields).record.at("extra"), rt::Value(0));
     EXPECT_EQ(log.count("'extra' is not a whole number from 0 to 10; taken as 0"), 1);
-    MyVar::so().erase("extra");
-    EXPECT_EQ(savegame::readSaveRecord(MyVar::so(), fields).verdict, Verdict::Refused);
+    state::MyVar::so().erase("extra");
+    EXPECT_EQ(state::readSaveRecord(state::MyVar::so(), fields).verdict, Verdict::Refused);
     EXPECT_EQ(log.count("lacks 1 value it always holds (the first: 'extra')"), 1);
-    MyVar::closeStore();
-    MyVar::setStoreFolder({});
-    MyVar::initialise();
+    state::MyVar::closeStore();
+    state::MyVar::setStoreFolder({});
+    state::MyVar::initialise();
 }
 
 // Records that damage or an edit left self-contradictory, with a checksum that matches: each is
@@ -138,7 +138,7 @@ TEST_F(SaveTrust, ARecordThatContradictsItselfIsRefusedKeptAndTold) {
          "'array' holds item 62, which was used already"},
         {"an item used but never taken", [](Record& r) { r["gum1_hit"] = true; },
          "'array' has item 50 used but never taken ('gum1_hit' without 'gum1_taken')"},
-        {"a newer version of the game", [](Record& r) { r[savegame::kVersionKey] = savegame::kFormatVersion + 1; },
+        {"a newer version of the game", [](Record& r) { r[state::kVersionKey] = state::kFormatVersion + 1; },
          "format version not understood"},
     };
     for (const auto& c : cases) {
@@ -164,7 +164,7 @@ TEST_F(SaveTrust, ARecordThatContradictsItselfIsRefusedKeptAndTold) {
 TEST_F(SaveTrust, AnyChangedByteIsRefusedOrChangesNothing) {
     saveARealGame();
     const std::string whole = contentOf(saveDir / "9qe.json");
-    const auto original = savegame::readSaveRecord(rt::Store(saveDir, "9qe"), shell().fields(), true);
+    const auto original = state::readSaveRecord(rt::Store(saveDir, "9qe"), shell().fields(), true);
     ASSERT_EQ(original.verdict, Verdict::Continue);
     const auto flipped = temp->path() / "flipped";
     std::filesystem::create_directories(flipped);
@@ -176,7 +176,7 @@ TEST_F(SaveTrust, AnyChangedByteIsRefusedOrChangesNothing) {
         text[at] = static_cast<char>(text[at] ^ (1 + random() % 255));
         std::ofstream(flipped / "9qe.json", std::ios::binary | std::ios::trunc) << text;
         rtt::LogCapture quiet;
-        const auto reading = savegame::readSaveRecord(rt::Store(flipped, "9qe"), shell().fields(), true);
+        const auto reading = state::readSaveRecord(rt::Store(flipped, "9qe"), shell().fields(), true);
         if (reading.verdict != Verdict::Continue) {
             ++refused;
             continue;
@@ -204,8 +204,8 @@ TEST_F(SaveTrust, ASaveThatCannotBeReadIsLeftAsItIs) {
     saveARealGame();
     const std::string before = contentOf(saveDir / "9qe.json");
     play("relaunch\n");
-    MyVar::so().setFaultHook([](rt::Store::Step s) { return s == rt::Store::Step::Read; });
-    MyVar::so().reload();
+    state::MyVar::so().setFaultHook([](rt::Store::Step s) { return s == rt::Store::Step::Read; });
+    state::MyVar::so().reload();
     play(std::string(kPastSplash) + "expect loadbtn.frame 1\nexpect text save_note_txt The saved game cannot be read "
          "just now. It is left as it is, and this game will not be saved.\n" + kToMain + "background\nforeground\n");
     EXPECT_EQ(contentOf(saveDir / "9qe.json"), before);
