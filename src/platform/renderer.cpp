@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "platform/sprite_blend.h"
 #include "runtime/log.h"
 
 namespace platform {
@@ -54,10 +53,8 @@ size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
     return h;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile, SDL_Surface* target)
-    : renderer_(renderer), target_(target), fontFile_(fontFile) {
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile)
+    : renderer_(renderer), list_(renderer), fontFile_(fontFile) {
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
@@ -232,102 +229,18 @@ bool StageRenderer::visible(const SDL_FRect& px) const {
     return px.w > 0 && px.h > 0 && px.x < c.x + c.w && px.x + px.w > c.x && px.y < c.y + c.h && px.y + px.h > c.y;
 }
 
-void StageRenderer::sdlFill(const SDL_Rect& px, rt::Color col, uint8_t a) {
-    // Opaque colour needs no blending: the same pixels, written straight.
-    SDL_BlendMode blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, a);
-    SDL_RenderFillRect(renderer_, &px);
-    ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Fill};
-        d.blend = blend;
-        d.color = {col.r, col.g, col.b, a};
-        d.rect = px;
-        record_->push_back(std::move(d));
-    }
-}
-
-void StageRenderer::sdlClip(const SDL_Rect* px) {
-    clip_ = px;
-    SDL_RenderSetClipRect(renderer_, px);
-    ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Clip};
-        d.rect = px ? *px : SDL_Rect{0, 0, -1, -1};
-        record_->push_back(std::move(d));
-    }
-}
-
-void StageRenderer::sdlCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_BlendMode blend,
-                            rt::Color mod, uint8_t alpha) {
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(tex, alpha);
-    SDL_RenderCopy(renderer_, tex, src, &dst);
-    ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Copy};
-        d.blend = blend;
-        d.color = {mod.r, mod.g, mod.b, alpha};
-        d.rect = dst;
-        d.src = src ? *src : SDL_Rect{0, 0, -1, -1};
-        d.texture = tex;
-        record_->push_back(std::move(d));
-    }
-}
-
-void replay(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
-    for (const DrawCall& d : calls) {
-        switch (d.kind) {
-            case DrawCall::Kind::Clear:
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
-                SDL_RenderClear(r);
-                break;
-            case DrawCall::Kind::Fill:
-                SDL_SetRenderDrawBlendMode(r, d.blend);
-                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
-                SDL_RenderFillRect(r, &d.rect);
-                break;
-            case DrawCall::Kind::Clip:
-                SDL_RenderSetClipRect(r, d.rect.w < 0 ? nullptr : &d.rect);
-                break;
-            case DrawCall::Kind::Copy:
-                SDL_SetTextureBlendMode(d.texture, d.blend);
-                SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
-                SDL_SetTextureAlphaMod(d.texture, d.color.a);
-                SDL_RenderCopy(r, d.texture, d.src.w < 0 ? nullptr : &d.src, &d.rect);
-                break;
-            case DrawCall::Kind::Geometry:
-                SDL_RenderGeometry(r, d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()),
-                                   d.indices.data(), static_cast<int>(d.indices.size()));
-                break;
-        }
-    }
-}
-
 // ---- the tree ----
 
 void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     ++frame_;
-    drawCalls_ = 0;
-    blendedBatches_ = 0;
     outSx_ = outWidth / rt::Runtime::kStageWidth;
     outSy_ = outHeight / rt::Runtime::kStageHeight;
     view_ = SDL_Rect{0, 0, outWidth, outHeight};
     SDL_RenderSetViewport(renderer_, nullptr);
-    sdlClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    ++drawCalls_;
-    if (record_) {
-        DrawCall d{DrawCall::Kind::Clear};
-        d.color = {0, 0, 0, 255};
-        record_->push_back(std::move(d));
-    }
+    clip_ = nullptr;
+    list_.start(view_);
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
+    drawCalls_ = list_.issue(record_);
     if (frame_ % 64 == 0) evictIdle();
 }
 
@@ -345,7 +258,7 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
         // Nothing of a subtree whose window is outside the view (or the window above it) shows.
         if (!SDL_IntersectRect(&px, c.clip ? &*c.clip : &view_, &cut) || cut.w <= 0 || cut.h <= 0) return;
         c.clip = c.clip ? cut : px;
-        sdlClip(&*c.clip);
+        clip_ = &*c.clip;
     }
     // The halo sits below the object so the object itself stays crisp.
     if (!obj.filters.empty()) {
@@ -357,7 +270,7 @@ void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
     if (const rt::Bitmap* bm = obj.asBitmap()) drawBitmap(*bm, c);
     if (const rt::SpriteBatch* sb = obj.asBatch()) drawBatch(*sb, c);
     for (const auto& kid : obj.children()) drawObject(*kid, c);
-    if (obj.mask) sdlClip(parent.clip ? &*parent.clip : nullptr);
+    if (obj.mask) clip_ = parent.clip ? &*parent.clip : nullptr;
 }
 
 void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha) {
@@ -371,7 +284,7 @@ void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha)
     if (rr <= l || b <= t) return;
     SDL_Rect px{l, t, rr - l, b - t};
     if (!visible(px)) return;
-    sdlFill(px, col, a);
+    list_.fill(px, SDL_Color{col.r, col.g, col.b, a}, clip_);
 }
 
 void StageRenderer::strokeStageRect(const rt::Rect& r, float th, rt::Color col, float alpha) {
@@ -407,7 +320,7 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     SDL_Rect dst{static_cast<int>(std::lround(cx - w / 2)), static_cast<int>(std::lround(cy - h / 2)),
                  static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
     if (!visible(dst)) return;
-    sdlCopy(e->texture, nullptr, dst, SDL_BLENDMODE_BLEND, rt::Color{255, 255, 255, 255}, alpha);
+    list_.copy(e->texture, nullptr, dst, SDL_BLENDMODE_BLEND, alpha, std::nullopt, clip_);
 }
 
 void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
@@ -443,7 +356,7 @@ void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y0)),
                  static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
     if (src.w <= 0 || src.h <= 0 || !visible(dst)) return;
-    sdlCopy(e->texture, &src, dst, SDL_BLENDMODE_BLEND, rt::Color{255, 255, 255, 255}, alpha);
+    list_.copy(e->texture, &src, dst, SDL_BLENDMODE_BLEND, alpha, std::nullopt, clip_);
 }
 
 void StageRenderer::drawGlow(const rt::GlowFilter& g, const rt::Rect& b, float alpha) {
@@ -472,58 +385,32 @@ void StageRenderer::drawBitmap(const rt::Bitmap& bm, const Ctx& c) {
     if (alpha == 0 || !visible(dst)) return;
     const ImageEntry* e = imageTexture(*bm.image);
     if (!e) return;
-    SDL_SetTextureScaleMode(e->texture, bm.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    sdlCopy(e->texture, nullptr, dst, e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
-            rt::Color{255, 255, 255, 255}, alpha);
+    list_.copy(e->texture, nullptr, dst, e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, alpha,
+               bm.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, clip_);
 }
 
-// Sprites are placed as SDL's software renderer places a quad: its corner cut to whole pixels
-// toward zero. The blend follows SDL's arithmetic (see blendRowOpaque), so the picture is the one the
-// geometry call draws, except where SDL narrows a quad by a pixel because its float width came out a
-// hair short; here every image keeps its size.
+// A batch is one geometry call over its atlas.
 void StageRenderer::drawBatch(const rt::SpriteBatch& batch, const Ctx& c) {
     if (batch.sprites.empty() || batch.images.empty()) return;
-    if (SDL_Surface* target = blendTarget(batch, c)) {
-        blendBatch(batch, c, target);
-        ++drawCalls_;
-        ++blendedBatches_;
-        if (record_) {
-            AtlasEntry* atlas = atlasFor(batch);
-            if (!atlas || !atlas->texture) return;
-            recordGeometry(atlas->texture, batchQuads(batch, c, *atlas));
-        }
-        return;
-    }
     AtlasEntry* atlas = atlasFor(batch);
     if (!atlas || !atlas->texture) return;
-    const size_t quads = batchQuads(batch, c, *atlas);
-    if (quads == 0) return;
-    SDL_RenderGeometry(renderer_, atlas->texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(quads * 6));
-    ++drawCalls_;
-    if (record_) recordGeometry(atlas->texture, quads);
+    const size_t first = list_.vertices().size();
+    batchQuads(batch, c, *atlas);
+    list_.geometry(atlas->texture, first, clip_);
 }
 
-void StageRenderer::recordGeometry(SDL_Texture* texture, size_t quads) {
-    if (quads == 0) return;
-    DrawCall d{DrawCall::Kind::Geometry};
-    d.texture = texture;
-    d.vertices = vertices_;
-    d.indices.assign(indices_.begin(), indices_.begin() + static_cast<long>(quads * 6));
-    record_->push_back(std::move(d));
-}
-
-size_t StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas) {
+void StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas) {
     const float kx = c.t.sx * outSx_, ky = c.t.sy * outSy_;
     const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
     const SDL_Rect& cl = clip_ ? *clip_ : view_;
     const float L = static_cast<float>(cl.x), T = static_cast<float>(cl.y);
     const float R = static_cast<float>(cl.x + cl.w), B = static_cast<float>(cl.y + cl.h);
     const size_t n = batch.images.size();
-    // Room for every sprite, written in place; the index list repeats one pattern per quad, so it is
-    // only ever extended.
-    vertices_.resize(batch.sprites.size() * 4);
-    SDL_Vertex* v = vertices_.data();
+    // Room for every sprite, written in place.
+    std::vector<SDL_Vertex>& vertices = list_.vertices();
+    const size_t first = vertices.size();
+    vertices.resize(first + batch.sprites.size() * 4);
+    SDL_Vertex* v = vertices.data() + first;
     for (const rt::Sprite& s : batch.sprites) {
         if (s.image >= n || !batch.images[s.image]) continue;
         const rt::Image& im = *batch.images[s.image];
@@ -543,73 +430,7 @@ size_t StageRenderer::batchQuads(const rt::SpriteBatch& batch, const Ctx& c, con
         v[3] = {{x0, y1}, col, {uv.x, uv.y + uv.h}};
         v += 4;
     }
-    vertices_.resize(static_cast<size_t>(v - vertices_.data()));
-    const size_t quads = vertices_.size() / 4;
-    for (size_t q = indices_.size() / 6; q < quads; ++q)
-        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(q * 4) + k);
-    return quads;
-}
-
-SDL_Surface* StageRenderer::blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const {
-    if (!batchBlending_ || !software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-    // Images are copied pixel for pixel: nothing may scale them.
-    if (c.t.sx * outSx_ != 1 || c.t.sy * outSy_ != 1) return nullptr;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (sx != 1 || sy != 1) return nullptr;
-    for (const rt::Sprite& s : batch.sprites)
-        if (s.scale != 1) return nullptr;
-    SDL_Surface* surface = target_;
-    if (!surface)
-        if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(w);
-    // Our images are 0xAARRGGBB words; a window surface without alpha has the same layout.
-    if (!surface) return nullptr;
-    const Uint32 f = surface->format->format;
-    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
-}
-
-void StageRenderer::blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
-    // What SDL has queued lies below the batch.
-    SDL_RenderFlush(renderer_);
-    const bool lock = SDL_MUSTLOCK(target);
-    if (lock && SDL_LockSurface(target) != 0) return;
-    if (target->pixels) blendSprites(batch, c, target);
-    if (lock) SDL_UnlockSurface(target);
-}
-
-void StageRenderer::blendSprites(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target) {
-    const float ox = c.t.tx * outSx_, oy = c.t.ty * outSy_;
-    const SDL_Rect& view = clip_ ? *clip_ : view_;
-    const float L = static_cast<float>(view.x), T = static_cast<float>(view.y);
-    const float R = static_cast<float>(view.x + view.w), B = static_cast<float>(view.y + view.h);
-    // The pixels written: the clip within the surface.
-    const int cl = std::max(view.x, 0), ct = std::max(view.y, 0);
-    const int cr = std::min(view.x + view.w, target->w), cb = std::min(view.y + view.h, target->h);
-    auto* const base = static_cast<uint8_t*>(target->pixels);
-    const size_t pitch = static_cast<size_t>(target->pitch);
-    const size_t n = batch.images.size();
-    for (const rt::Sprite& s : batch.sprites) {
-        if (s.image >= n || !batch.images[s.image]) continue;
-        const rt::Image& im = *batch.images[s.image];
-        const int w = im.width(), h = im.height();
-        // The corners as the geometry call computes them, so the same sprites are left out.
-        const float x0 = ox + (s.x - im.originX), y0 = oy + (s.y - im.originY);
-        if (x0 + static_cast<float>(w) <= L || x0 >= R || y0 + static_cast<float>(h) <= T || y0 >= B) continue;
-        const uint8_t a = c.alpha * s.alpha >= 1 ? 255 : scaled(255, c.alpha * s.alpha);
-        if (a == 0) continue;
-        const int dx = static_cast<int>(x0), dy = static_cast<int>(y0);
-        const int l = std::max(dx, cl), t = std::max(dy, ct);
-        const int r = std::min(dx + w, cr), b = std::min(dy + h, cb);
-        if (l >= r || t >= b) continue;
-        const uint32_t* src = im.pixels() + static_cast<size_t>(t - dy) * w + (l - dx);
-        for (int y = t; y < b; ++y, src += w) {
-            auto* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + l;
-            if (a == 255)
-                blendRowOpaque(dst, src, r - l);
-            else
-                blendRowFaded(dst, src, r - l, a);
-        }
-    }
+    vertices.resize(static_cast<size_t>(v - vertices.data()));
 }
 
 }  // namespace platform

@@ -4,10 +4,10 @@
 // stretched to fill the output exactly, anchored top left.
 //
 // It issues no more than the picture needs: opaque fills and images are copied without blending,
-// nothing wholly outside the view or its masks is drawn, a caption is rendered to a texture once per
-// text, size, colour and layout (looked up without building a key), and a sprite batch is one geometry
-// call over one texture of its images. On SDL's software renderer an unscaled batch is blended by our
-// own loop straight into the target surface instead: the same pixels, without SDL's cost per quad.
+// nothing wholly outside the view or its masks is drawn, nor anything an opaque draw above wholly
+// covers (see DrawList), a caption is rendered to a texture once per text, size, colour and layout
+// (looked up without building a key), and a sprite batch is one geometry call over one texture of
+// its images.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
 
@@ -33,29 +34,12 @@ inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
 inline constexpr float kOutline = 2;
 inline constexpr float kCaptionInset = 3;
 
-// One SDL call as the renderer issued it, for replaying a frame with bare SDL (the benchmarks).
-struct DrawCall {
-    enum class Kind { Clear, Fill, Clip, Copy, Geometry } kind;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_Color color{0, 0, 0, 255};  // Fill: the colour; Copy/Geometry: the colour and alpha modulation
-    SDL_Rect rect{0, 0, 0, 0};      // Fill, Copy: destination; Clip: the clip (w = -1 for none)
-    SDL_Rect src{0, 0, 0, 0};       // Copy: source (w = -1 for the whole texture)
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> vertices;  // Geometry
-    std::vector<int> indices;
-};
-
-// Replays recorded calls with plain SDL.
-void replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls);
-
 class StageRenderer {
   public:
     // Text entries, images and batches not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
 
-    // `target` is the surface a renderer made by SDL_CreateSoftwareRenderer draws into (a software
-    // renderer of a window finds its surface itself); given, sprite batches are blended into it directly.
-    StageRenderer(SDL_Renderer* renderer, const std::string& fontFile, SDL_Surface* target = nullptr);
+    StageRenderer(SDL_Renderer* renderer, const std::string& fontFile);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -67,16 +51,14 @@ class StageRenderer {
     size_t cachedTexts() const { return texts_.size(); }
     uint64_t textsRendered() const { return textsRendered_; }
     bool hasFont() const { return !fontBroken_; }
-    // Draw calls issued by the last draw() (each fill, copy, geometry call and clip change).
+    // Draw calls issued by the last draw() (each fill, copy, geometry call and clip change), and the
+    // draws it left out as covered by an opaque one above.
     uint64_t lastDrawCalls() const { return drawCalls_; }
-    // Sprite batches the last draw() blended by our own loop rather than through SDL.
-    uint64_t lastBlendedBatches() const { return blendedBatches_; }
-    // While set, every SDL call of draw() is also appended here; a batch blended by our own loop is
-    // recorded as the geometry call that draws it with SDL.
+    uint64_t lastCoveredDraws() const { return list_.covered(); }
+    // While set, every SDL call of draw() is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
-    // Whether sprite batches may be blended by our own loop on a software target (on by default); off,
-    // they always go through SDL's geometry call.
-    void setBatchBlending(bool on) { batchBlending_ = on; }
+    // Whether covered draws are left out (on by default; the picture is the same either way).
+    void setSkipCovered(bool on) { list_.setSkipCovered(on); }
 
   private:
     // Text, pixel size, colour (0xRRGGBB), wrap width, alignment. The cache is searched with a view of
@@ -135,14 +117,8 @@ class StageRenderer {
     void drawGlow(const rt::GlowFilter& glow, const rt::Rect& around, float alpha);
     void drawBitmap(const rt::Bitmap& bm, const Ctx& c);
     void drawBatch(const rt::SpriteBatch& batch, const Ctx& c);
-    // The batch's visible sprites as quads in vertices_ (indices_ covering them); returns the count.
-    size_t batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas);
-    // Appends to the record the geometry call of the first `quads` quads of vertices_.
-    void recordGeometry(SDL_Texture* texture, size_t quads);
-    // The surface a batch can be blended into by blendBatch, or null when SDL must draw it.
-    SDL_Surface* blendTarget(const rt::SpriteBatch& batch, const Ctx& c) const;
-    void blendBatch(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target);
-    void blendSprites(const rt::SpriteBatch& batch, const Ctx& c, SDL_Surface* target);
+    // Appends the batch's visible sprites to the frame's vertices, as quads.
+    void batchQuads(const rt::SpriteBatch& batch, const Ctx& c, const AtlasEntry& atlas);
     // Fills a rectangle given in stage coordinates, snapped to output pixels.
     void fillStageRect(const rt::Rect& r, rt::Color col, float alpha);
     void strokeStageRect(const rt::Rect& r, float thickness, rt::Color col, float alpha);
@@ -156,16 +132,8 @@ class StageRenderer {
     bool visible(const SDL_Rect& px) const;
     bool visible(const SDL_FRect& px) const;
 
-    // The SDL calls, counted and recorded.
-    void sdlFill(const SDL_Rect& px, rt::Color col, uint8_t a);
-    void sdlClip(const SDL_Rect* px);
-    void sdlCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_BlendMode blend, rt::Color mod,
-                 uint8_t alpha);
-
     SDL_Renderer* renderer_;
-    SDL_Surface* target_;      // given by the owner of a surface renderer
-    bool software_ = false;    // SDL's software renderer
-    bool batchBlending_ = true;
+    DrawList list_;
     std::string fontFile_;
     bool ttfStarted_ = false;
     bool fontBroken_ = false;
@@ -173,12 +141,9 @@ class StageRenderer {
     std::unordered_map<TextKey, TextEntry, TextHash, TextEq> texts_;
     std::unordered_map<uint64_t, ImageEntry> images_;
     std::unordered_map<uint64_t, AtlasEntry> atlases_;
-    std::vector<SDL_Vertex> vertices_;  // kept between frames: a batch allocates nothing once warm
-    std::vector<int> indices_;
     uint64_t frame_ = 0;
     uint64_t textsRendered_ = 0;
     uint64_t drawCalls_ = 0;
-    uint64_t blendedBatches_ = 0;
     std::vector<DrawCall>* record_ = nullptr;
     float outSx_ = 1, outSy_ = 1;  // output pixels per stage unit
     SDL_Rect view_{0, 0, 0, 0};   // the output

@@ -76,7 +76,7 @@ bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::s
         return false;
     }
     {
-        StageRenderer stage(renderer.get(), fontFile, surface.get());
+        StageRenderer stage(renderer.get(), fontFile);
         stage.draw(rt, w, h);
         SDL_RenderFlush(renderer.get());
     }

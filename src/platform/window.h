@@ -43,6 +43,10 @@ struct WindowPlace {
 };
 WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW = 0, int borderH = 0);
 
+// The renderer the window draws with: accelerated with vsync, else SDL's software one; null with SDL's
+// error when neither opens.
+SDL_Renderer* openRenderer(SDL_Window* window);
+
 struct WindowOptions {
     // The least size of the window: captions of 12 stage pixels are still 9 pixels high.
     static constexpr int kMinWidth = 600;

@@ -356,87 +356,58 @@ TEST_F(StageDrawing, BitmapsAndSpriteBatches) {
     EXPECT_EQ(cv.at(105, 105).r, 0);
 }
 
-// On a software target a batch is blended by the renderer's own loop; the picture is the one SDL's
-// geometry call draws. The tolerance is 2 per channel: SDL rounds its blends by shifting (at full
-// opacity) or dividing by 255 (below it) depending on its build, and the two differ by at most 2;
-// a sprite a pixel off, cut at the wrong edge or with its opacity lost differs by far more.
-// Positions are fractions of a quarter pixel: with those SDL's float corners give every quad its
-// exact width (at other fractions it may narrow one by a pixel, which the blending loop does not copy).
-TEST_F(StageDrawing, SoftwareTargetBlendsBatchesAsTheGeometryCallDoes) {
-    // A background of many colours, and a 9 x 7 image of every kind of alpha (clear, opaque, between).
-    auto back = std::make_shared<rt::Image>(800, 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 800; ++x)
-            back->set(x, y, rt::argb(255, static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x ^ y)));
-    runtime->stage().addChild(std::make_shared<rt::Bitmap>(runtime.get(), back));
-    auto flake = std::make_shared<rt::Image>(9, 7);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const int a = x == 0 ? 0 : x == 8 ? 255 : (x * 41 + y * 67) % 256;
-            flake->set(x, y, rt::argb(static_cast<uint8_t>(a), static_cast<uint8_t>(200 + y * 9), static_cast<uint8_t>(x * 30), 90));
-        }
-    flake->originX = 4;
-    flake->originY = 3;
-    auto batchWith = [&](std::vector<rt::Sprite> sprites, rt::DisplayObject& parent) {
-        auto b = std::make_shared<rt::SpriteBatch>(runtime.get());
-        b->images.push_back(flake);
-        b->sprites = std::move(sprites);
-        parent.addChild(b);
-        return b;
-    };
-    // Overlapping sprites (order shows), some translucent; cut by the left, top, right and bottom edges.
-    auto free = batchWith({{100.25f, 50.5f}, {102.75f, 52.25f, 1, 0.5f}, {1.5f, 20.75f}, {-2.5f, 2.25f, 1, 0.3f},
-                           {797.75f, 478.5f}, {400.5f, 1.75f, 1, 0.9f}},
-                          runtime->stage());
-    // In a translucent group whose window cuts two of them.
-    auto group = add("Group", 0, 0);
-    group->mask = rt::Rect{150, 150, 100, 60};
-    group->alpha = 0.75f;
-    auto masked = batchWith({{152.5f, 180.25f}, {248.75f, 205.5f, 1, 0.6f}, {200.25f, 170.5f}}, *group);
-
-    Canvas ours(800, 480), sdl(800, 480);
-    platform::StageRenderer blending(ours.renderer, kFont, ours.surface);
-    platform::StageRenderer geometry(sdl.renderer, kFont);
-    blending.draw(*runtime, 800, 480);
-    geometry.draw(*runtime, 800, 480);
-    EXPECT_EQ(blending.lastBlendedBatches(), 2u);
-    EXPECT_EQ(geometry.lastBlendedBatches(), 0u);
-    int worst = 0, wx = 0, wy = 0, drawn = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 800; ++x) {
-            const SDL_Color a = ours.at(x, y), b = sdl.at(x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-            if (d > worst) worst = d, wx = x, wy = y;
-            drawn += b.r != static_cast<uint8_t>(x * 7) || b.g != static_cast<uint8_t>(y * 5);
-        }
-    EXPECT_LE(worst, 2) << "at " << wx << ", " << wy;
-    EXPECT_GT(drawn, 300);  // the sprites did show
-    // Within the tolerance, exactly: a clear pixel of the image leaves the target as it was, an opaque one
-    // replaces it (the first sprite's left and right columns).
-    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    EXPECT_TRUE(same(ours.at(96, 50), SDL_Color{static_cast<uint8_t>(96 * 7), 250, 96 ^ 50, 255}));
-    EXPECT_TRUE(same(ours.at(104, 47), SDL_Color{200, 240, 90, 255}));
-
-    // What the loop does not cover goes through SDL: a scaled sprite, a scaled stage, a stretched output.
+// What an opaque draw above wholly covers is left out of the frame, and nothing else: the picture is
+// the same, pixel for pixel, with and without the skip, wherever the cover falls a pixel short or lets
+// what is below show through. Below lies "Full": its fill, four outline strips, caption and label.
+TEST_F(StageDrawing, OnlyDrawsWhollyUnderAnOpaqueOneAreLeftOut) {
+    constexpr int kAll = 7, kSome = -1;  // kSome: more than none, fewer than all
     struct Case {
         const char* what;
-        float spriteScale, stageScale;
-        int outW, outH;
-        uint64_t blended;  // of the two batches
+        rt::Rect cover;
+        uint8_t coverAlpha;
+        float objectAlpha;
+        std::optional<rt::Rect> mask;
+        int covered;
     };
-    const Case fallbacks[] = {
-        {"a sprite of the masked batch scaled", 2, 1, 800, 480, 1},
-        {"the stage scaled", 1, 1.5f, 800, 480, 0},
-        {"the output stretched", 1, 1, 1600, 960, 0},
+    const rt::Rect around{90, 90, 220, 120};
+    const Case cases[] = {
+        {"an opaque box exactly over it", {100, 100, 200, 100}, 255, 1, std::nullopt, kAll},
+        {"a pixel short on the left", {101, 100, 199, 100}, 255, 1, std::nullopt, kSome},
+        {"a pixel short on the right", {100, 100, 199, 100}, 255, 1, std::nullopt, kSome},
+        {"a pixel short at the top", {100, 101, 200, 99}, 255, 1, std::nullopt, kSome},
+        {"a pixel short at the bottom", {100, 100, 200, 99}, 255, 1, std::nullopt, kSome},
+        {"a translucent fill", around, 254, 1, std::nullopt, 0},
+        {"an opaque fill faded", around, 255, 0.99f, std::nullopt, 0},
+        {"a mask cutting the cover short", around, 255, 1, rt::Rect{90, 90, 220, 105}, kSome},
+        {"a larger cover masked to it", {50, 50, 300, 200}, 255, 1, rt::Rect{100, 100, 200, 100}, kAll},
     };
-    for (const Case& k : fallbacks) {
-        SCOPED_TRACE(k.what);
-        masked->sprites[1].scale = k.spriteScale;
-        runtime->stage().scaleX = runtime->stage().scaleY = k.stageScale;
-        Canvas big(k.outW, k.outH);
-        platform::StageRenderer r(big.renderer, kFont, big.surface);
-        r.draw(*runtime, k.outW, k.outH);
-        EXPECT_EQ(r.lastBlendedBatches(), k.blended);
+    add("Full", 100, 100);
+    for (const Case& k : cases) {
+        auto cover = add("Group", 0, 0);
+        cover->look = rt::Look{k.cover, rt::Color{30, 160, 90, k.coverAlpha}};
+        cover->alpha = k.objectAlpha;
+        cover->mask = k.mask;
+        for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 768}}) {
+            SCOPED_TRACE(std::string(k.what) + " at " + std::to_string(w) + " x " + std::to_string(h));
+            Canvas skipping(w, h), full(w, h);
+            platform::StageRenderer a(skipping.renderer, kFont), b(full.renderer, kFont);
+            b.setSkipCovered(false);
+            a.draw(*runtime, w, h);
+            b.draw(*runtime, w, h);
+            SDL_RenderFlush(skipping.renderer);
+            SDL_RenderFlush(full.renderer);
+            EXPECT_EQ(std::memcmp(skipping.surface->pixels, full.surface->pixels,
+                                  static_cast<size_t>(skipping.surface->pitch) * h),
+                      0);
+            const auto covered = static_cast<int>(a.lastCoveredDraws());
+            if (k.covered == kSome) {
+                EXPECT_GT(covered, 0);
+                EXPECT_LT(covered, kAll);
+            } else {
+                EXPECT_EQ(covered, k.covered);
+            }
+        }
+        runtime->stage().removeChild(cover.get());
     }
 }
 
