@@ -8,15 +8,8 @@ namespace rt {
 
 void EventTarget::on(EventType type, const std::string& key, Handler handler,
                      const std::shared_ptr<DisplayObject>& owner) {
-    // One hash and one probe: a new entry is made in place only when the key is not there, and its
-    // listener follows at once, at the position the entry holds.
-    const KeyView k{type, key};
-    bool fresh = false;
-    index_.lazy_emplace(k, [&](const auto& make) {
-        fresh = true;
-        make(Entry{static_cast<uint32_t>(listeners_.size()), hashOf(k)});
-    });
-    if (!fresh) return;
+    if (!indexAt(static_cast<uint32_t>(listeners_.size()), type, key)) return;
+    // Its listener follows at once, at the position the entry holds.
     listeners_.push_back(
         {type, owner != nullptr, false, key, std::make_unique<Handler>(std::move(handler)), owner});
     if (owner) {
@@ -30,8 +23,19 @@ void EventTarget::on(EventType type, const std::string& key, Handler handler,
     listenersChanged(type);
 }
 
+// One hash and one probe: the entry is made in place only when the key is not there.
+bool EventTarget::indexAt(uint32_t pos, EventType type, std::string_view key) {
+    const Lookup k = lookup(type, key);
+    bool fresh = false;
+    index_.lazy_emplace(k, [&](const auto& make) {
+        fresh = true;
+        make(Entry{pos, k.hash});
+    });
+    return fresh;
+}
+
 void EventTarget::off(EventType type, const std::string& key) {
-    auto it = index_.find(KeyView{type, key});
+    auto it = index_.find(lookup(type, key));
     if (it == index_.end()) return;
     remove(listeners_[it->pos]);
     compactIfIdle();
@@ -39,24 +43,23 @@ void EventTarget::off(EventType type, const std::string& key) {
 
 void EventTarget::remove(Listener& l) {
     if (l.removed) return;
-    index_.erase(KeyView{l.type, l.key});
+    index_.erase(lookup(l.type, l.key));
     l.removed = true;
     --live_[static_cast<int>(l.type)];
-    ++removed_;
     listenersChanged(l.type);
 }
 
 // Drops the marked listeners once no dispatch walks the list and they are a good share of it, so
 // removals stay constant time on average; the index is made again with the new positions.
 void EventTarget::compactIfIdle() {
-    if (dispatching_ > 0 || removed_ == 0) return;
-    if (removed_ < listeners_.size() && removed_ * 2 < listeners_.size() + 8) return;
+    const size_t removed = listeners_.size() - index_.size();
+    if (dispatching_ > 0 || removed == 0) return;
+    if (removed < listeners_.size() && removed * 2 < listeners_.size() + 8) return;
     std::erase_if(listeners_, [](const Listener& l) { return l.removed; });
-    removed_ = 0;
     index_.clear();
     index_.reserve(listeners_.size());
     for (size_t i = 0; i < listeners_.size(); ++i)
-        index_.insert({static_cast<uint32_t>(i), hashOf({listeners_[i].type, listeners_[i].key})});
+        indexAt(static_cast<uint32_t>(i), listeners_[i].type, listeners_[i].key);
 }
 
 void EventTarget::dispatch(Event& event) {
@@ -94,7 +97,6 @@ void EventTarget::clearListeners() {
         listeners_.clear();
         const auto was = live_;
         live_.fill(0);
-        removed_ = 0;
         for (int t = 0; t < kEventTypes; ++t)
             if (was[t] > 0) listenersChanged(static_cast<EventType>(t));
         return;

@@ -61,7 +61,7 @@ public:
     void on(EventType type, const std::string& key, Handler handler,
             const std::shared_ptr<DisplayObject>& owner = nullptr);
     void off(EventType type, const std::string& key);
-    bool has(EventType type, const std::string& key) const { return index_.contains(KeyView{type, key}); }
+    bool has(EventType type, const std::string& key) const { return index_.contains(lookup(type, key)); }
     bool hasAny(EventType type) const { return live_[static_cast<int>(type)] > 0; }
 
     // Calls every live listener of `type` in subscription order, as the list stood when the dispatch
@@ -88,34 +88,41 @@ private:
         std::weak_ptr<DisplayObject> owner;
     };
     // The index holds each live listener's position and the hash of its type and key, which is all a
-    // growing table reads again; a lookup by type and key compares at the listener its hash leads to.
+    // growing table reads again. A lookup brings its type, key and hash, and the list it compares at,
+    // so the index keeps no pointer of its own (every display object carries one).
     struct Entry {
         uint32_t pos;
         uint32_t hash;
     };
-    struct KeyView {
+    struct Lookup {
         EventType type;
         std::string_view key;
+        uint32_t hash;
+        const std::vector<Listener>* list;
     };
-    static uint32_t hashOf(KeyView k) { return static_cast<uint32_t>(absl::HashOf(k.key, k.type)); }
     struct Hash {
         using is_transparent = void;
         size_t operator()(Entry e) const { return e.hash; }
-        size_t operator()(KeyView k) const { return hashOf(k); }
+        size_t operator()(const Lookup& k) const { return k.hash; }
     };
     struct Eq {
         using is_transparent = void;
-        const std::vector<Listener>* list;
-        KeyView of(Entry e) const { return {(*list)[e.pos].type, (*list)[e.pos].key}; }
-        static KeyView of(KeyView k) { return k; }
-        bool operator()(auto a, auto b) const { return of(a).type == of(b).type && of(a).key == of(b).key; }
+        bool operator()(Entry e, const Lookup& k) const {
+            const Listener& l = (*k.list)[e.pos];
+            return l.type == k.type && l.key == k.key;
+        }
+        bool operator()(Entry a, Entry b) const { return a.pos == b.pos; }  // one entry a position
     };
+    Lookup lookup(EventType type, std::string_view key) const {
+        return {type, key, static_cast<uint32_t>(absl::HashOf(key, type)), &listeners_};
+    }
+    // Indexes the listener that is or will be at `pos`, unless its type and key are there already.
+    bool indexAt(uint32_t pos, EventType type, std::string_view key);
     void remove(Listener& l);
     void compactIfIdle();
 
-    std::vector<Listener> listeners_;
-    absl::flat_hash_set<Entry, Hash, Eq> index_{0, Hash{}, Eq{&listeners_}};
-    size_t removed_ = 0;   // marked, not yet dropped from the list
+    std::vector<Listener> listeners_;  // the live ones and those marked, not yet dropped
+    absl::flat_hash_set<Entry, Hash, Eq> index_;  // the live ones
     int dispatching_ = 0;  // dispatches of this target under way
     // Live listeners per type. Last, so that it lies next to what a display object's walks read.
     std::array<uint32_t, kEventTypes> live_{};
