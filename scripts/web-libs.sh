@@ -11,15 +11,13 @@
 # build/web/logs/.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
+. "$(dirname "$0")/web-env.sh"
 
 web="$root/build/web"
 apt_dir="$web/apt"
 logs="$web/logs"
 jobs=$(nproc)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# emcc runs node scripts that need Debian's node modules (acorn); a node that is not Debian's own
-# does not look for them in /usr/share/nodejs.
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 for tool in apt-get dpkg-source emcmake cmake ninja; do
   command -v "$tool" >/dev/null || { echo "web libraries: $tool is missing; run scripts/install-deps.sh" >&2; exit 1; }

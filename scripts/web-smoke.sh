@@ -5,11 +5,10 @@
 # One line per step; exits non-zero on a failure. The screenshot is build/web/smoke-canvas.png.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
+. "$(dirname "$0")/web-env.sh"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/web-libs.sh"
 
-# As in web-libs.sh: emcc's node scripts need Debian's node modules.
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 web="$root/build/web"
 prefix="$web/prefix"
 out="$web/smoke"
