@@ -31,7 +31,7 @@ ln -sfn "$prefix" "$web/prefix"
 
 # Two runs at once (two clones, say) would install over each other: the second waits.
 exec 9>"$cache/lock"
-flock 9
+flock -n 9 || { echo "web libraries: waiting for another run to finish with $cache"; flock 9; }
 
 # The libraries in build order: NAME SHOWN-NAME SOURCE-PACKAGE BUILD-SYSTEM DEPENDENCIES -- OPTIONS.
 # zlib is asked for as the release's own source, as its security update's source is not in the
