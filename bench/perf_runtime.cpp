@@ -11,6 +11,10 @@
 // figure is the median over samples of the time per operation. Every size takes one sample in turn,
 // so a change in the machine's load falls on all alike; a path over its budget takes more batches of
 // samples before it counts as missed, so a busy spell of a shared machine does not decide it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -103,9 +107,11 @@ struct Worlds {
 
 std::string sizeName(int n) { return std::to_string(n / 1000) + "k"; }
 
-// The one path asked for on the command line, or every path.
+// The one path this process measures (every one is run in a process of its own).
 std::string gOnly;
 bool gReported = false;
+const char* const kPaths[] = {"tweens_running", "tweens_restarting", "timers_due", "dispatch", "subscription",
+                              "hit_test_depth"};
 
 void report(const std::string& what, const Setup& setup) {
     if (!gOnly.empty() && what != gOnly) return;
@@ -131,10 +137,33 @@ void report(const std::string& what, const Setup& setup) {
     bench::line(name + ".growth_16_worlds", at16.us(), "us at 16k", spread.us(), "us at 1k in 16 worlds");
 }
 
+// Runs each path in a child process and returns the worst of their statuses; returns -1 in each
+// child, which goes on to measure its path. A path measured after others would build its worlds on a
+// heap they left in pieces: a tree made of scattered blocks is walked far more slowly than one made of
+// fresh memory, and its figure would depend on what ran before it.
+int runEachAlone() {
+    int status = 0;
+    for (const char* path : kPaths) {
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid < 0) bench::fail("perf_runtime: fork failed");
+        if (pid == 0) {
+            gOnly = path;
+            return -1;
+        }
+        int ws = 0;
+        if (waitpid(pid, &ws, 0) != pid || !WIFEXITED(ws))
+            bench::fail(std::string("perf_runtime: the run of ") + path + " did not end normally");
+        status = std::max(status, WEXITSTATUS(ws));
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) gOnly = argv[1];
+    else if (int status = runEachAlone(); status >= 0) return status;
     // Tweens running: a frame with n tweens under way.
     report("tweens_running", [](World& w, int n) {
         for (int i = 0; i < n; ++i) w.rt->tweens().tween(w.box(w.rt->stage(), 0, 0), {{rt::Prop::X, 100}}, 1e9);
