@@ -42,6 +42,7 @@ flock -n 9 || { echo "web libraries: waiting for another run to finish with $cac
 libraries=(
   "zlib zlib zlib/$release configure -- --static"
   "pugixml pugixml pugixml cmake -- -DPUGIXML_BUILD_TESTS=OFF"
+  "abseil Abseil abseil cmake -- -DCMAKE_CXX_STANDARD=20 -DABSL_PROPAGATE_CXX_STD=ON -DBUILD_TESTING=OFF"
   "sdl2 SDL2 libsdl2 cmake -- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
   "freetype freetype freetype cmake -- -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
      -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BROTLI=ON"
