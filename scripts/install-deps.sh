@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and benchmarks need. Safe to run again; prints
-# nothing when all are there. apt's output goes to build/apt.log.
+# Installs every Debian package the game, its tests and benchmarks need, and those of the browser
+# build's libraries and smoke test (scripts/web-libs.sh, scripts/web-smoke.sh). Safe to run again;
+# prints nothing when all are there. apt's output goes to build/apt.log.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
 pkgs=(
@@ -12,6 +13,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   xdg-utils
+  emscripten nodejs dpkg-dev chromium python3-websocket
 )
 missing=()
 for p in "${pkgs[@]}"; do
