@@ -17,7 +17,7 @@ if(ESCAPE_WEB_SCRIPTS)
 endif()
 target_link_options(escape PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sDISABLE_EXCEPTION_CATCHING=0 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','addRunDependency','removeRunDependency','ccall']"
   "--shell-file=${CMAKE_SOURCE_DIR}/web/index.html" ${packed})
 file(GLOB_RECURSE page_inputs CONFIGURE_DEPENDS ${ESCAPE_WEB_ASSET_SOURCE}/art/* ${CMAKE_SOURCE_DIR}/tests/scenarios/*)
 set_property(TARGET escape APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${page_inputs})

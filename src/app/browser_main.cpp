@@ -81,6 +81,22 @@ EMSCRIPTEN_KEEPALIVE void escape_network_changed() {
 EMSCRIPTEN_KEEPALIVE void escape_back() {
     if (game) game->runtime().keyDown(rt::Key::Back);
 }
+// For the tests: the centre of a shown object on the stage as "x,y" (the driver's path), or "" ...
+EMSCRIPTEN_KEEPALIVE const char* escape_place(const char* path) {
+    static std::string place;
+    rt::Point p{};
+    place = game && Driver(*game, "").placeOf(path, p, true).empty()
+                ? std::to_string(p.x) + "," + std::to_string(p.y)
+                : "";
+    return place.c_str();
+}
+// ... and a line of the driver's language run at once ("idle", "wait 17000": the clock moved on as
+// in a script); "" or what went wrong.
+EMSCRIPTEN_KEEPALIVE const char* escape_driver_line(const char* line) {
+    static std::string error;
+    error = game ? Driver(*game, "").runLine(line) : "no game";
+    return error.c_str();
+}
 }
 
 int main(int argc, char** argv) {
