@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test three times: a plain build, one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one with clang (the Android toolchain's compiler), all with warnings
-# as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time.
-# "web" builds the game as a web page (the libraries too, where not cached) and runs the browser
-# tests of tests/web/ in headless Chromium. Pass "plain", "sanitize", "clang", "fuzz" or "web" to run
-# only some of them. Each step prints one line;
-# the build's output is in build/PRESET/build.log, the tests' in build/PRESET/test.log.
+# as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time;
+# then builds the game as a web page (the libraries too, where not cached) and runs the browser tests
+# of tests/web/ in headless Chromium. Pass "plain", "sanitize", "clang", "fuzz" or "web" to run only
+# some of them. Each step prints one line; the build's output is in build/PRESET/build.log, the
+# tests' in build/PRESET/test.log, the web build's in build/web/logs/.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
-[ $# -eq 0 ] && set -- plain sanitize clang fuzz
+[ $# -eq 0 ] && set -- plain sanitize clang fuzz web
 for p in "$@"; do
   case "$p" in
     plain | default) p=default ;;
