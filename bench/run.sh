@@ -3,7 +3,8 @@
 #   NAME: VALUE UNIT (reference VALUE UNIT, ratio R) at most Bx: met
 # ("at most Bx" only for a figure with a budget), then the budgets missed and the benchmarks that
 # could not measure, if any; the exit status is 1 when there is one. Without a display it runs itself
-# under Xvfb (1280 x 768, as the window tests do), so the window's figures are taken too.
+# under Xvfb (1280 x 768, as the window tests do), so the window's figures are taken too. The web
+# page's figures come last (bench/web_page.py, on the page scripts/web-build.sh builds).
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -29,6 +30,20 @@ for p in "${programs[@]}"; do
     tail -5 "$work/log" >&2
   fi
 done
+# The web page's download size and first frame (bench/web_page.py), on the page as the player gets it.
+rc=0
+if bash scripts/web-build.sh >"$work/web-build.log" 2>&1; then
+  /usr/bin/python3 bench/web_page.py 2>"$work/log" | tee "$work/out" || rc=$?
+  cat "$work/out" >>"$work/table"
+else
+  rc=2
+  cp "$work/web-build.log" "$work/log"
+fi
+if [ "$rc" != 0 ] && ! { [ "$rc" = 1 ] && grep -q 'MISSED$' "$work/out"; }; then
+  failed+=(web_page)
+  echo "web_page could not measure (exit status $rc):" >&2
+  tail -5 "$work/log" >&2
+fi
 status=0
 if grep -q 'MISSED$' "$work/table"; then
   echo

@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Builds and runs every test three times: a plain build, one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one with clang (the Android toolchain's compiler), all with warnings
-# as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time.
-# Pass "plain", "sanitize", "clang" or "fuzz" to run only some of them. Each step prints one line;
-# the build's output is in build/PRESET/build.log, the tests' in build/PRESET/test.log.
+# as errors; then builds the fuzz targets (clang, libFuzzer) and runs each for a short fixed time;
+# then builds the game as a web page (the libraries too, where not cached) and runs the browser tests
+# of tests/web/ in headless Chromium. Pass "plain", "sanitize", "clang", "fuzz" or "web" to run only
+# some of them. Each step prints one line; the build's output is in build/PRESET/build.log, the
+# tests' in build/PRESET/test.log, the web build's in build/web/logs/.
 set -euo pipefail
 . "$(dirname "$0")/steps.sh"
-[ $# -eq 0 ] && set -- plain sanitize clang fuzz
+[ $# -eq 0 ] && set -- plain sanitize clang fuzz web
 for p in "$@"; do
   case "$p" in
     plain | default) p=default ;;
-    sanitize | clang | fuzz) ;;
-    *) echo "usage: scripts/test.sh [plain] [sanitize] [clang] [fuzz]" >&2; exit 2 ;;
+    sanitize | clang | fuzz | web) ;;
+    *) echo "usage: scripts/test.sh [plain] [sanitize] [clang] [fuzz] [web]" >&2; exit 2 ;;
   esac
 done
 bash "$root/scripts/install-deps.sh"
+# The browser tests, one script each, against the page built with the driver scripts packed.
+web_tests() {
+  bash "$root/scripts/web-build.sh" -DESCAPE_WEB_SCRIPTS=ON
+  local t
+  for t in first_room continue_after_close offline_gate offline_start walkthrough two_tabs screenshots; do
+    # Debian's own python: python3-websocket is installed for it.
+    /usr/bin/python3 "$root/tests/web/$t.py" || exit 1
+  done
+}
 for p in "$@"; do
   [ "$p" = plain ] && p=default
+  if [ "$p" = web ]; then
+    web_tests
+    continue
+  fi
   step "configuring $p" "$root/build/$p/configure.log" cmake -S "$root" --preset "$p" -DESCAPE_WERROR=ON
   step "building $p" "$root/build/$p/build.log" cmake --build "$root/build/$p"
   log="$root/build/$p/test.log"

@@ -23,6 +23,8 @@ public:
     std::string runLine(const std::string& line);
     // The application has ended (the game asked the device to exit).
     bool ended() const;
+    // Where a tap on the object at `path` lands (its centre on the stage); "" or what is wrong.
+    std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
 
 private:
     using Words = std::vector<std::string>;
@@ -42,7 +44,6 @@ private:
     std::string screenshot(const Words& w, const std::string& line);
     std::string expect(const Words& w, const std::string& line);
     std::string set(const Words& w, const std::string& line);
-    std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
     // A dotted path from the main timeline, or from the stage when it starts with "stage.".
     rt::DisplayObject* find(const std::string& path);
     Game& game_;

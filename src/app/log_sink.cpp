@@ -1,10 +1,24 @@
 #include "app/log_sink.h"
 
+#ifdef __EMSCRIPTEN__
+#include <iostream>
+#else
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#endif
 
 #include "runtime/log.h"
 
+#ifdef __EMSCRIPTEN__
+// In the browser standard error is the page's console, which has its own levels and colours.
+void logToStandardError(bool verbose) {
+    rt::setLogSink([verbose](rt::LogLevel level, const std::string& msg) {
+        static const char* const names[] = {"debug", "info", "warning", "error"};
+        if (level < rt::LogLevel::Warn && !verbose) return;
+        std::cerr << names[static_cast<int>(level)] << ": " << msg << std::endl;
+    });
+}
+#else
 void logToStandardError(bool verbose) {
     spdlog::set_default_logger(spdlog::stderr_color_mt("escape"));
     spdlog::set_pattern("%^%l%$: %v");
@@ -18,3 +32,4 @@ void logToStandardError(bool verbose) {
         }
     });
 }
+#endif

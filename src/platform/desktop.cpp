@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/browser.h"
+#endif
+
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -30,6 +34,9 @@ std::vector<services::Device::NetworkInterface> interfacesFrom(const ifaddrs* li
 }
 
 std::vector<services::Device::NetworkInterface> systemNetworkInterfaces() {
+#ifdef __EMSCRIPTEN__
+    return browserNetworkInterfaces();  // a page sees no interfaces, only whether it is online
+#endif
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return {};
     auto out = interfacesFrom(list);
@@ -73,6 +80,10 @@ bool UrlOpener::open(const std::string& url, std::string& error) {
         error = "only http and https addresses are opened";
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    openInNewTab(url);  // a page starts no program: the browser opens it
+    return true;
+#endif
     // The opener reads nothing and says nothing on the game's terminal but its errors.
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

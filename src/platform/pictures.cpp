@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -55,6 +57,7 @@ std::shared_ptr<rt::Image> fromSurface(SDL_Surface* loaded, std::string& error) 
     return img;
 }
 
+#ifndef __EMSCRIPTEN__
 struct Download {
     std::vector<unsigned char> bytes;
     rt::PictureRequest* request;
@@ -78,6 +81,8 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return (d->request->cancelled() || *d->stopping) ? 1 : 0;
 }
 
+#endif
+
 }  // namespace
 
 PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
@@ -91,7 +96,9 @@ PictureLoader::~PictureLoader() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+#ifndef __EMSCRIPTEN__
     if (curlReady_) curl_global_cleanup();
+#endif
 }
 
 std::shared_ptr<rt::Image> PictureLoader::decode(const void* bytes, size_t size, std::string& error) {
@@ -149,6 +156,11 @@ std::shared_ptr<rt::PictureRequest> PictureLoader::fetch(const std::string& addr
         return request;
     }
     if (scheme == "http:" || scheme == "https:") {
+#ifdef __EMSCRIPTEN__
+        // The page has no download library: the game shows its own pictures in their place.
+        request->fail("pictures are not downloaded in the browser");
+        return request;
+#else
         // curl's global set-up (its TLS library's too) costs about a millisecond, so it waits for the
         // first download; it runs once, here on the game's thread, before the worker starts (it is
         // not thread-safe).
@@ -167,6 +179,7 @@ std::shared_ptr<rt::PictureRequest> PictureLoader::fetch(const std::string& addr
         }
         wake_.notify_one();
         return request;
+#endif
     }
     // A local file: "file://" + absolute path, or a path.
     std::string path = address;
@@ -209,6 +222,9 @@ void PictureLoader::work() {
 }
 
 void PictureLoader::download(rt::PictureRequest& request) {
+#ifdef __EMSCRIPTEN__
+    request.fail("pictures are not downloaded in the browser");
+#else
     CURL* curl = curl_easy_init();
     if (!curl) {
         request.fail("cannot start a download");
@@ -242,6 +258,7 @@ void PictureLoader::download(rt::PictureRequest& request) {
         if (auto img = decode(d.bytes.data(), d.bytes.size(), error)) request.succeed(std::move(img));
         else request.fail(error);
     }
+#endif
 }
 
 }  // namespace platform

@@ -46,8 +46,10 @@ private:
     std::deque<std::shared_ptr<rt::PictureRequest>> queue_;
     std::atomic<bool> stopping_{false};
     std::thread worker_;  // started with the first download
+#ifndef __EMSCRIPTEN__
     bool curlTried_ = false;  // curl's global set-up has run (at the first download)
     bool curlReady_ = false;
+#endif
 };
 
 }  // namespace platform

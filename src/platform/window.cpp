@@ -66,12 +66,13 @@ bool DesktopWindow::open(std::string& error) {
             area = {0, 0, WindowOptions::kMinWidth, WindowOptions::kMinHeight};
         place = fitStage(area.x, area.y, area.w, area.h);
     }
-    window_ = SDL_CreateWindow(opts_.title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (opts_.inPage ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    window_ = SDL_CreateWindow(opts_.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
+    if (!opts_.inPage) SDL_SetWindowMinimumSize(window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
     // With a window manager the title bar and frame take room too: fit again without them.
     int top = 0, left = 0, bottom = 0, right = 0;
     if ((opts_.width <= 0 || opts_.height <= 0) && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
@@ -134,10 +135,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
                     closing_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    setActive(false);
+                    if (!opts_.inPage) setActive(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    setActive(true);
+                    if (!opts_.inPage) setActive(true);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -198,6 +199,7 @@ void DesktopWindow::handle(const SDL_Event& e) {
                 // there first and only then asks to be minimised, so that where no window manager
                 // answers the game is still saved and held; a press on the window brings it back.
                 rt_.keyDown(rt::Key::Back);
+                if (opts_.inPage) break;  // a page cannot be minimised: the game stays in front
                 setActive(false);
                 SDL_MinimizeWindow(window_);
             } else if (e.key.keysym.sym == SDLK_F9) {
@@ -242,40 +244,50 @@ int DesktopWindow::run() {
         rt::log(rt::LogLevel::Error, "the window was not opened");
         return 1;
     }
-    const double ticksPerUs = SDL_GetPerformanceFrequency() / 1e6;
-    Uint64 last = SDL_GetPerformanceCounter();
-    uint64_t drawnFrame = rt_.frameCount();
-    while (!closing_ && !quit_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        if (closing_ || quit_) break;
-
-        // Real elapsed time drives the clock, one capped step at a time.
-        Uint64 now = SDL_GetPerformanceCounter();
-        auto stepUs = static_cast<int64_t>((now - last) / ticksPerUs);
-        last = now;
-        rt_.advanceTo(rt_.nowUs() + std::clamp<int64_t>(stepUs, 0, kMaxStepUs));
-
-        updateCursor();
-        if (rt_.frameCount() != drawnFrame || dirty_) {
-            // A new display frame is drawn only if it changed the picture (a tick of the clock does).
-            drawnFrame = rt_.frameCount();
-            uint64_t sig = rt_.stageSignature();
-            if (dirty_ || sig != drawnSignature_) {
-                drawFrame();
-                drawnSignature_ = sig;
-            }
-        } else {
-            // Sleep until the next display frame is due or an event comes.
-            int64_t nextUs =
-                static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
-            int waitMs = static_cast<int>(std::clamp<int64_t>((nextUs - rt_.nowUs()) / 1000, 1, 50));
-            SDL_WaitEventTimeout(nullptr, waitMs);
-        }
+    while (step(true)) {
     }
+    return 0;
+}
+
+bool DesktopWindow::step(bool mayWait) {
+    if (closing_ || quit_ || !window_) return leave();
+    if (lastTick_ == 0) {
+        lastTick_ = SDL_GetPerformanceCounter();
+        drawnFrame_ = rt_.frameCount();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (closing_ || quit_) return leave();
+
+    // Real elapsed time drives the clock, one capped step at a time.
+    const double ticksPerUs = SDL_GetPerformanceFrequency() / 1e6;
+    Uint64 now = SDL_GetPerformanceCounter();
+    auto stepUs = static_cast<int64_t>((now - lastTick_) / ticksPerUs);
+    lastTick_ = now;
+    rt_.advanceTo(rt_.nowUs() + std::clamp<int64_t>(stepUs, 0, kMaxStepUs));
+
+    updateCursor();
+    if (rt_.frameCount() != drawnFrame_ || dirty_) {
+        // A new display frame is drawn only if it changed the picture (a tick of the clock does).
+        drawnFrame_ = rt_.frameCount();
+        uint64_t sig = rt_.stageSignature();
+        if (dirty_ || sig != drawnSignature_) {
+            drawFrame();
+            drawnSignature_ = sig;
+        }
+    } else if (mayWait) {
+        // Sleep until the next display frame is due or an event comes.
+        int64_t nextUs = static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
+        int waitMs = static_cast<int>(std::clamp<int64_t>((nextUs - rt_.nowUs()) / 1000, 1, 50));
+        SDL_WaitEventTimeout(nullptr, waitMs);
+    }
+    return true;
+}
+
+bool DesktopWindow::leave() {
     // Leaving saves on a phone: the game hears it goes to the background before the window goes.
     setActive(false);
-    return 0;
+    return false;
 }
 
 }  // namespace platform

@@ -55,6 +55,9 @@ struct WindowOptions {
     int height = 0;
     std::string fontFile;
     std::string title = "Escape";
+    // In a browser's canvas: its size is the page's to choose (no least size, sharp at the pixel
+    // ratio), and the page tells when the game goes to the background (focus is not followed).
+    bool inPage = false;
 };
 
 class DesktopWindow {
@@ -73,6 +76,11 @@ class DesktopWindow {
     void drawFrame();
     // Runs until the window is closed or requestQuit(); returns the exit code.
     int run();
+    // One pass of run(): the events, the clock, and the frame when it changed; between frames it
+    // sleeps when `mayWait` (the browser's loop must return instead). False once the window closes.
+    bool step(bool mayWait);
+    // The game goes to the background or comes back (a hidden or shown page).
+    void setActive(bool active);
     // Ends run() as closing the window would (the game is told it goes to the background first).
     void requestQuit() { quit_ = true; }
 
@@ -86,7 +94,7 @@ class DesktopWindow {
     void handle(const SDL_Event& e);
     rt::Point toStage(int wx, int wy) const;
     void updateCursor();
-    void setActive(bool active);
+    bool leave();
 
     rt::Runtime& rt_;
     WindowOptions opts_;
@@ -104,6 +112,8 @@ class DesktopWindow {
     bool dirty_ = true;        // draw even without a change on the stage (resize, expose, reset)
     uint64_t drawnSignature_ = 0;  // the stage's digest when it was last drawn
     uint64_t framesDrawn_ = 0;
+    Uint64 lastTick_ = 0;      // the performance counter at the last step (0: none yet)
+    uint64_t drawnFrame_ = 0;  // the runtime's display frame at the last draw
     rt::Point cursorAt_{-1, -1};   // where the cursor shape was last decided, and at which frame
     uint64_t cursorFrame_ = ~0ULL;
     SDL_FingerID finger_ = 0;  // the finger that acts as the pointer

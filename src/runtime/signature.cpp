@@ -1,6 +1,6 @@
 // The stage's digest: what drawing reads, folded into 64 bits.
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "runtime/runtime.h"
@@ -15,7 +15,11 @@ struct Digest {
         h *= 0x9e3779b97f4a7c15ULL;
         h ^= h >> 29;
     }
-    void add(float f) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+    void add(float f) {
+        uint32_t bits = 0;  // the float's bits (memcpy: the browser's C++ library has no std::bit_cast)
+        std::memcpy(&bits, &f, sizeof bits);
+        add(static_cast<uint64_t>(bits));
+    }
     void add(bool b) { add(static_cast<uint64_t>(b ? 0x5bd1e995 : 0x1b873593)); }
     void add(int i) { add(static_cast<uint64_t>(static_cast<uint32_t>(i))); }
     void add(Color c) { add(static_cast<uint64_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a); }

@@ -301,6 +301,7 @@ bool Store::flush() {
     if (inject(Step::Rename)) return failed("rename", true);
     if (std::rename(tmp.c_str(), file().c_str()) != 0) return failed("rename", false);
     found_ = data_.empty() ? Found::Nothing : Found::Record;
+    ++writes_;
 
     // The rename is durable only once the folder itself is on the device. The new record is in
     // place either way, so a failure here is said but the save stands.
@@ -350,6 +351,7 @@ bool Store::clear() {
         if (std::filesystem::remove(file(), ec) || !ec ||
             std::filesystem::symlink_status(file(), statEc).type() == std::filesystem::file_type::not_found) {
             lastReported_.clear();
+            ++writes_;
             return true;
         }
         deleteWhy = ec.message();
@@ -358,6 +360,7 @@ bool Store::clear() {
     std::string emptyWhy = "injected";
     if (!inject(Step::EmptyInPlace) && emptyInPlace(emptyWhy)) {
         report("could not be deleted (" + deleteWhy + "); emptied where it lies instead");
+        ++writes_;
         return true;
     }
     report("could not be deleted (" + deleteWhy + ") nor emptied (" + emptyWhy +

@@ -16,6 +16,8 @@
 // as an integer within int range, otherwise a double, so that the reader decides what it accepts.
 // A failure to write or delete is logged once: the same failure again (a folder that stays read-only)
 // is not logged again until a write succeeds.
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -55,6 +57,10 @@ public:
     // file on the device is the one from before. Once the new file has replaced the old one, a
     // failing fsync of the folder is logged but the flush counts as done.
     bool flush();
+    // How many records every store of the process has put in place on the device, so that a device
+    // whose files live in memory until it copies them to lasting storage (a browser's) can tell when
+    // there is something new to copy.
+    static uint64_t writes() { return writes_; }
     // Empties the record in memory and deletes it from the device. Where the file cannot be deleted
     // (a read-only folder), it is overwritten in place with an empty record, so it is not read back;
     // false (logged) when neither worked, and the old record will be read again at the next start.
@@ -101,6 +107,7 @@ private:
     std::map<std::string, Value> data_;
     FaultHook fault_;
     std::string lastReported_;  // the failure logged last, until a write succeeds
+    static inline std::atomic<uint64_t> writes_{0};
     Found found_ = Found::Nothing;
     int folderLock_ = -1;  // the held folder's descriptor, or -1
     bool readOnly_ = false;

@@ -1,0 +1,133 @@
+// escape in a browser's page: the game in the page's canvas, or (with a script, for the tests) a
+// driver script run on the virtual clock. The page (web/index.html) has loaded the save folder from
+// the browser's storage, made sure this is the only tab that plays, and passes the command line.
+#include <emscripten.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/driver.h"
+#include "app/game.h"
+#include "app/log_sink.h"
+#include "app/state_dump.h"
+#include "platform/browser.h"
+#include "platform/window.h"
+#include "runtime/log.h"
+
+namespace {
+
+// The game and its canvas outlive main(): the browser calls frame() for every display frame.
+std::unique_ptr<Game> game;
+std::unique_ptr<platform::DesktopWindow> canvas;
+std::string lastDump;
+
+// clang-format off
+// The canvas's size in CSS pixels, as the page has laid it out.
+EM_JS(int, canvasWidth, (), { return Math.round(document.getElementById("canvas").getBoundingClientRect().width); });
+EM_JS(int, canvasHeight, (), { return Math.round(document.getElementById("canvas").getBoundingClientRect().height); });
+// Tells the page a script's end (escapePage.scriptDone) or the first frame (escapePage.started).
+EM_JS(void, scriptDone, (int ok, int ended, int line, const char* message), {
+    globalThis.escapePage.scriptDone({ok: !!ok, ended: !!ended, line: line, message: UTF8ToString(message)});
+});
+EM_JS(void, gameStarted, (), { globalThis.escapePage.started(); });
+// clang-format on
+
+void frame() {
+    if (!canvas->step(false)) emscripten_cancel_main_loop();
+    platform::keepSaves();
+}
+
+int runScript(const CommandLine& cl) {
+    std::ifstream in(cl.script);
+    if (!in) {
+        scriptDone(0, 0, 0, ("no script " + cl.script).c_str());
+        return 1;
+    }
+    Driver d(*game, cl.font);
+    const DriverResult r = d.run(in);
+    scriptDone(r.ok, r.ended, r.line, r.message.c_str());
+    return r.ok ? 0 : 1;
+}
+
+bool started(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+        return false;
+    }
+}
+
+}  // namespace
+
+// What the page calls: the game's state as JSON (for the tests), the page hidden or shown, the
+// network state changed, and the browser's back.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* escape_state() {
+    lastDump = game ? dumpState(game->shell()) : "null";
+    return lastDump.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void escape_visible(int visible) {
+    if (!canvas) return;
+    canvas->setActive(visible != 0);
+    platform::keepSaves();  // the save made on going to the background lasts before the page goes
+}
+EMSCRIPTEN_KEEPALIVE void escape_network_changed() {
+    if (game && game->device().pollNetwork()) game->runtime().notify(rt::EventType::NetworkChange);
+}
+EMSCRIPTEN_KEEPALIVE void escape_back() {
+    if (game) game->runtime().keyDown(rt::Key::Back);
+}
+// For the tests: the centre of a shown object on the stage as "x,y" (the driver's path), or "" ...
+EMSCRIPTEN_KEEPALIVE const char* escape_place(const char* path) {
+    static std::string place;
+    rt::Point p{};
+    place = game && Driver(*game, "").placeOf(path, p, true).empty()
+                ? std::to_string(p.x) + "," + std::to_string(p.y)
+                : "";
+    return place.c_str();
+}
+// ... and a line of the driver's language run at once ("idle", "wait 17000": the clock moved on as
+// in a script); "" or what went wrong.
+EMSCRIPTEN_KEEPALIVE const char* escape_driver_line(const char* line) {
+    static std::string error;
+    error = game ? Driver(*game, "").runLine(line) : "no game";
+    return error.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (auto rc = readCommandLine(argc, argv, cl)) return *rc;
+    logToStandardError(cl.verbose);
+    cl.game.saveDir = cl.saveDir;
+    cl.game.openUrls = cl.script.empty();
+    if (!started([&] {
+            game = std::make_unique<Game>(cl.game);
+            game->launch();
+            if (!cl.script.empty()) game->finishLoading();
+        }))
+        return 2;
+    if (!cl.script.empty()) return runScript(cl);
+
+    platform::WindowOptions wo;
+    wo.fontFile = cl.font;
+    wo.inPage = true;
+    wo.width = canvasWidth();
+    wo.height = canvasHeight();
+    canvas = std::make_unique<platform::DesktopWindow>(game->runtime(), wo);
+    std::string err;
+    if (!canvas->open(err)) {
+        std::cerr << "escape: cannot draw in the page: " << err << "\n";
+        return 2;
+    }
+    canvas->drawFrame();
+    if (!started([&] { game->finishLoading(); })) return 2;
+    gameStarted();
+    // The browser calls frame() at its display rate; main returns and the game lives on.
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}
