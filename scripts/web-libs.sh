@@ -42,7 +42,8 @@ flock -n 9 || { echo "web libraries: waiting for another run to finish with $cac
 libraries=(
   "zlib zlib zlib/$release configure -- --static"
   "pugixml pugixml pugixml cmake -- -DPUGIXML_BUILD_TESTS=OFF"
-  "abseil Abseil abseil cmake -- -DCMAKE_CXX_STANDARD=20 -DABSL_PROPAGATE_CXX_STD=ON -DBUILD_TESTING=OFF"
+  "abseil Abseil abseil cmake -- -DCMAKE_CXX_STANDARD=20 -DABSL_PROPAGATE_CXX_STD=ON -DBUILD_TESTING=OFF
+     -DABSL_ENABLE_INSTALL=ON"
   "sdl2 SDL2 libsdl2 cmake -- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
   "freetype freetype freetype cmake -- -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
      -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BROTLI=ON"
@@ -101,6 +102,11 @@ build() {
   rm -rf "$src" && mkdir -p "$src" || return
   (cd "$src" && apt-get "${apt_opts[@]}" source --download-only "$package") || return
   dpkg-source -x "$src/${package%%/*}_$version.dsc" "$src/source" || return
+  # Debian's Abseil links libatomic for the architectures that need it; the browser has none (and needs
+  # none), so that one patch is taken back out.
+  if [ "$name" = abseil ]; then
+    patch -R -p1 -d "$src/source" <"$src/source/debian/patches/latomic.diff" || return
+  fi
   case "$system" in
     cmake)
       emcmake cmake -S "$src/source" -B "$out" "${common[@]}" "$@" &&
