@@ -81,12 +81,13 @@ EMSCRIPTEN_KEEPALIVE void escape_network_changed() {
 EMSCRIPTEN_KEEPALIVE void escape_back() {
     if (game) game->runtime().keyDown(rt::Key::Back);
 }
-// For the tests: the centre of a shown object on the stage as "x,y" (the driver's path), or "" ...
+// The box of a shown object on the stage as "x,y,w,h" (the driver's path), or "": for the tests, and
+// for the page to know a tap on Play ...
 EMSCRIPTEN_KEEPALIVE const char* escape_place(const char* path) {
     static std::string place;
-    rt::Point p{};
-    place = game && Driver(*game, "").placeOf(path, p, true).empty()
-                ? std::to_string(p.x) + "," + std::to_string(p.y)
+    rt::Rect b{};
+    place = game && Driver(*game, "").boundsOf(path, b, true).empty()
+                ? std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.w) + "," + std::to_string(b.h)
                 : "";
     return place.c_str();
 }

@@ -162,14 +162,20 @@ rt::DisplayObject* Driver::find(const std::string& path) {
     return rt::findPath(game_.shell().root(), path);
 }
 
-std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBeVisible) {
+std::string Driver::boundsOf(const std::string& path, rt::Rect& out, bool mustBeVisible) {
     rt::DisplayObject* o = find(path);
     if (!o) return "no object '" + path + "'";
     if (mustBeVisible && !o->visibleOnStage()) return "'" + path + "' is hidden";
-    rt::Rect b = o->stageBounds();
-    if (b.empty()) return "'" + path + "' has no size to aim at";
-    out = b.centre();
+    out = o->stageBounds();
+    if (out.empty()) return "'" + path + "' has no size to aim at";
     return "";
+}
+
+std::string Driver::placeOf(const std::string& path, rt::Point& out, bool mustBeVisible) {
+    rt::Rect b;
+    auto err = boundsOf(path, b, mustBeVisible);
+    if (err.empty()) out = b.centre();
+    return err;
 }
 
 std::string Driver::runLine(const std::string& text) {

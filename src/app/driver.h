@@ -25,6 +25,8 @@ public:
     bool ended() const;
     // Where a tap on the object at `path` lands (its centre on the stage); "" or what is wrong.
     std::string placeOf(const std::string& path, rt::Point& out, bool mustBeVisible);
+    // The object's box on the stage; "" or what is wrong.
+    std::string boundsOf(const std::string& path, rt::Rect& out, bool mustBeVisible);
 
 private:
     using Words = std::vector<std::string>;
