@@ -331,16 +331,16 @@ def spray_can(p, body, band, tall):
 
 def set_tray(p, wells, y=39, well_w=16):
     """The strip the set pieces sit in, drawn in the icon's own 72 x 56 box."""
-    p.rect(3, y - 4, 66, 21, "#6d4c33", rx=5)
+    p.rect(3, y - 4, 66, 20, "#6d4c33", rx=5)
     for x in wells:
-        p.rect(x, y - 1, well_w, 16, "#2c1f16", rx=4, w=1.2, flat=True)
+        p.rect(x - 0.5, y - 0.5, well_w + 1, 15, "#2c1f16", rx=4, w=1.2, flat=True)
 
 
 # ---- the items -----------------------------------------------------------------------------------
 def i_shape(p):
     pts = [(31, 12), (40, 4), (49, 12), (49, 30), (68, 30), (68, 50), (49, 50), (49, 70), (31, 70), (31, 50),
            (12, 50), (12, 30), (31, 30)]
-    p.poly([(x + 2, y + 3) for x, y in pts], dark(BRASS, 0.45), w=2, flat=True)
+    p.poly([(x, y + 4) for x, y in pts], dark(BRASS, 0.45), w=2, flat=True)
     p.poly(pts, BRASS)
     p.circle(40, 40, 5, dark(BRASS, 0.5), w=1.5, flat=True)
     p.shine("M33,14 L40,7 L40,28 L33,28 Z", 0.3)
@@ -348,7 +348,7 @@ def i_shape(p):
 
 def i_piece1(p):
     d = "M20,38 L33,38 A9,9 0 1,1 47,38 L60,38 L60,66 L20,66 Z"
-    p.path("M22,41 L35,41 A9,9 0 1,1 49,41 L62,41 L62,69 L22,69 Z", dark(WOOD, 0.45), (0, 0, 0, 1), flat=True)
+    p.path("M20,43 L33,43 A9,9 0 1,1 47,43 L60,43 L60,71 L20,71 Z", dark(WOOD, 0.45), (0, 0, 0, 1), flat=True)
     p.path(d, WOOD, (20, 24, 60, 66))
     p.detail("M24,52 h30 M24,59 h22", dark(WOOD, 0.3), 1.2)
     p.shine("M23,41 h10 v3 h-10 Z", 0.3)
@@ -458,13 +458,20 @@ def i_wire1(p):
 
 
 def i_zip(p):
-    p.rect(30, 6, 20, 68, "#4a5868", rx=2, w=1.5)
-    for i in range(8):
-        y = 24 + i * 6
-        p.rect(33 if i % 2 else 39, y, 8, 3.5, "#d6dde2", rx=1, w=1)
-    p.path("M28,10 L52,10 L48,26 L32,26 Z", "#c3ccd2", (28, 10, 52, 26))
-    p.path("M36,24 L44,24 L46,46 Q40,50 34,46 Z", "#c3ccd2", (34, 24, 46, 50))
-    p.circle(40, 41, 2.5, "#4a5868", w=1, flat=True)
+    tape, tooth = "#4a5868", "#d6dde2"
+    p.poly([(8, 6), (24, 6), (38, 36), (28, 36)], tape, w=1.5)
+    p.poly([(56, 6), (72, 6), (52, 36), (42, 36)], tape, w=1.5)
+    p.rect(24, 36, 32, 40, tape, w=1.5)
+    for i in range(5):  # the open teeth along the two tapes' inner edges
+        t = i / 5
+        p.rect(24 + 13 * t - 3, 6 + 28 * t, 6, 3.2, tooth, rx=1, w=0.8)
+        p.rect(56 - 13 * t - 3, 6 + 28 * t, 6, 3.2, tooth, rx=1, w=0.8)
+    for i in range(6):  # and the closed ones below the slider
+        p.rect(34 if i % 2 else 40, 48 + i * 4.6, 6, 3.2, tooth, rx=1, w=0.8)
+    p.path("M28,30 L52,30 L48,46 L32,46 Z", "#c3ccd2", (28, 30, 52, 46))
+    p.path("M35,42 L45,42 L47,64 Q40,68 33,64 Z", "#c3ccd2", (33, 42, 47, 68))
+    p.rect(37.5, 54, 5, 6, tape, rx=2, w=1)
+    p.shine("M30,32 h20 l-1,3 h-18 Z", 0.35)
 
 
 def i_shovel(p):
@@ -617,7 +624,7 @@ def i_stick(p):
 
 def i_magnetic_stick(p):
     stick_shape(p, 8, 72, 48, 18, 6)
-    p.curve("M48,18 C56,12 62,16 60,30", "#c9a46a", 3)
+    p.curve("M48,18 C56,12 62,18 60,38", "#c9a46a", 3)
     p.group("rotate(180 60 48)", lambda: horseshoe(p, 60, 48, 0.42))
 
 
@@ -717,11 +724,12 @@ def i_candle(p):
 
 
 def i_gum(p):
-    p.rect(12, 26, 56, 28, "#5fc9a8", rx=4, diag=True)
-    p.rect(12, 34, 56, 12, "#f4f8fb", w=1.5)
-    for x in (20, 32, 44, 56):
+    p.rect(50, 30, 22, 14, "#f08cb4", rx=2, w=1.5)
+    p.rect(12, 26, 50, 28, "#5fc9a8", rx=4, diag=True)
+    p.rect(12, 34, 50, 12, "#f4f8fb", w=1.5)
+    for x in (20, 30, 40, 50):
         p.circle(x, 40, 3, "#e0508a", w=1, flat=True)
-    p.shine("M15,28 h50 v3 h-50 Z", 0.3)
+    p.shine("M15,28 h44 v3 h-44 Z", 0.3)
 
 
 def i_gum1(p):
@@ -847,8 +855,8 @@ ICON_K = 1.0 / 0.7  # the icon shows the 80-unit drawing at 56 units: widen outl
 
 
 def count_badge(p):
-    """The dark round badge under the count text (gtxt at x 4..28, y 8..26 of the icon's clip)."""
-    p.rect(48, 35, 18, 18, "#0f1a26", rx=9, w=1.5, flat=True)
+    """The dark round badge under the count text (gtxt at x 4..28, y 7..25 of the icon's clip)."""
+    p.rect(46, 35, 20, 18, "#0f1a26", rx=9, w=1.5, flat=True)
 
 
 def picture(draw):
