@@ -173,6 +173,7 @@ ROSE = "#d98c9a"
 TEAL = "#2a9d8f"
 ORANGE = "#e07a2f"
 PLASTIC = "#3b4248"
+STRIP = "#16212c"  # the inventory bar's inside, behind its arrows and under every icon
 
 
 # ---- shared parts ---------------------------------------------------------------------------------
@@ -866,7 +867,12 @@ def picture(draw):
 
 
 def icon(item_id, draw):
+    """The bar's icon: opaque over its box (its look is filled with STRIP), a slot tile, the item."""
     p = Pic(ICON_K)
+    p.rect(0, 0, 72, 56, STRIP, w=0, flat=True)
+    p.k = 1.0
+    slot_tile(p, 11, 3)
+    p.k = ICON_K
     if item_id in SET_ICONS:
         p.k = 1.0
         SET_ICONS[item_id](p)
@@ -894,22 +900,30 @@ def set_piece_tile(name):
 
 # ---- the bar's own parts --------------------------------------------------------------------------
 def bar_panel():
+    """The bar: flat inside, in the colour every icon's box is filled with, so icons join it seamlessly."""
     p = Pic()
-    p.rect(1, 1, 78, 446, "#1c2a3a", rx=6, w=2)
-    p.add('<rect x="5" y="52" width="70" height="344" rx="4" fill="#0f1a26" opacity="0.55"/>')
-    p.shine("M4,4 h3 v440 h-3 Z", 0.08)
+    p.rect(0, 0, 80, 448, STRIP, w=0, flat=True)
+    p.add('<rect x="1" y="1" width="78" height="446" rx="4" fill="none" stroke="#34495e" stroke-width="2"/>')
+    p.add('<line x1="2.5" y1="6" x2="2.5" y2="442" stroke="#ffffff" stroke-width="1" opacity="0.15"/>')
     return p.svg(80, 448)
+
+
+def slot_tile(p, x, y):
+    """An inventory slot: a lighter tile under the item, so the item's dark outlines read on the bar."""
+    p.rect(x + 1, y + 1, 48, 48, "#5d7186", rx=7, w=1.5)
+    p.add('<rect x="%s" y="%s" width="42" height="42" rx="5" fill="#ffffff" opacity="0.1"/>' % (n(x + 4), n(y + 4)))
 
 
 def bar_slot():
     p = Pic()
-    p.rect(1, 1, 48, 48, "#5d7186", rx=7, w=1.5)
-    p.add('<rect x="4" y="4" width="42" height="42" rx="5" fill="#ffffff" opacity="0.1"/>')
+    slot_tile(p, 0, 0)
     return p.svg(50, 50)
 
 
 def bar_arrow(up):
+    """An arrow of the bar: opaque over its whole box, since the strip's icons scroll under it."""
     p = Pic()
+    p.rect(0, 0, 80, 48, STRIP, w=0, flat=True)
     p.rect(4, 3, 72, 42, TEAL, rx=10, w=2)
     tip, base = (12, 34) if up else (36, 14)
     p.poly([(40, tip), (56, base), (24, base)], "#f4f8fb", w=2, flat=True)
