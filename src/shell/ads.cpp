@@ -16,6 +16,8 @@ Ads::Ads(rt::Runtime& rt, services::Services services) : rt_(rt), svc_(services)
 Ads::~Ads() = default;
 
 void Ads::start() {
+    // The player's settings hold from the first frame (and its first sound) on.
+    settings_.load();
     auto root = rt_.classes().create("Ads");
     if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
     root->name = "root";
