@@ -40,7 +40,15 @@ public:
         return defs_;
     }
 
+    // A row of the sound table (assets/art/sounds.json), as read.
+    struct SoundRow {
+        std::string file, className;
+        size_t index;
+        SoundCue cue;
+    };
+
 private:
+    void attachSounds() const;
     // What startLoading read, for finishLoading to read the rest of the folder.
     struct Rest {
         std::filesystem::path dir;
@@ -57,6 +65,7 @@ private:
     // Reading the rest completes the library; to its readers it was there all along, so the lookups
     // that finish it are const.
     mutable std::map<std::string, ClipDef> defs_;
+    mutable std::vector<SoundRow> sounds_;
     mutable std::optional<Rest> rest_;
 };
 

@@ -18,6 +18,7 @@ Ads::~Ads() = default;
 void Ads::start() {
     // The player's settings hold from the first frame (and its first sound) on.
     settings_.load();
+    rt_.sounds().setGain(settings_.gain());
     auto root = rt_.classes().create("Ads");
     if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
     root->name = "root";
