@@ -288,18 +288,19 @@ def pen_body(p, barrel, cap_on=True):
 
 
 def remote(p, working):
-    p.rect(26, 8, 28, 64, PLASTIC, rx=8, diag=True)
-    p.circle(40, 18, 4, "#e04848" if not working else "#e04848", w=1.5)
+    """A television remote; the working one with its lamp lit and sending."""
+    p.rect(26, 12, 28, 62, PLASTIC, rx=8, diag=True)
+    p.circle(40, 22, 4, "#e04848", w=1.5)
     for row in range(4):
         for col in range(3):
-            p.rect(30.5 + col * 7, 28 + row * 8, 5, 5, "#8a949c", rx=1.5, w=1, flat=True)
-    p.rect(33, 62, 14, 5, TEAL, rx=2, w=1)
-    p.shine("M30,12 q3,-3 8,-3 v58 h-8 Z", 0.2)
+            p.rect(30.5 + col * 7, 31 + row * 8, 5, 5, "#8a949c", rx=1.5, w=1, flat=True)
+    p.rect(33, 65, 14, 5, TEAL, rx=2, w=1)
+    p.shine("M30,16 q3,-3 8,-3 v58 h-8 Z", 0.2)
     if working:
-        p.circle(40, 8, 3, "#7dff6a", w=1.5, flat=True)
-        for r in (7, 12):
-            p.detail("M%s,%s A%s,%s 0 0,1 %s,%s" % (n(40 - r * 0.7), n(6 - r * 0.7), r, r, n(40 + r * 0.7),
-                                                    n(6 - r * 0.7)), "#7dff6a", 2)
+        p.circle(40, 12, 3, "#7dff6a", w=1.5, flat=True)
+        for r in (5, 9):
+            p.detail("M%s,%s A%s,%s 0 0,1 %s,%s" % (n(40 - r * 0.7), n(11 - r * 0.7), r, r, n(40 + r * 0.7),
+                                                    n(11 - r * 0.7)), "#7dff6a", 2)
 
 
 def lighter(p, open_):
@@ -698,7 +699,7 @@ def i_book(p):
     p.rect(14, 16, 8, 56, dark("#8c2f3c", 0.25), rx=2)
     p.rect(28, 28, 24, 4, BRASS, w=0, flat=True)
     p.rect(31, 36, 18, 2.5, BRASS, w=0, flat=True)
-    p.path("M46,72 L46,80 L50,76 L54,80 L54,72 Z", "#2a9d8f", (46, 72, 54, 80), w=1.2)
+    p.path("M46,72 L46,78 L50,75 L54,78 L54,72 Z", "#2a9d8f", (46, 72, 54, 78), w=1.2)
 
 
 def i_lighter(p):
