@@ -35,12 +35,24 @@ public:
     void validate() const;
 
     const ClipDef* find(const std::string& className) const;
+    // Where the looks' pictures are: the folder svg beside the art's folder (empty when the library
+    // was read from text), so a look's picture KEY is pictureDir()/KEY.svg.
+    const std::filesystem::path& pictureDir() const { return pictureDir_; }
+    std::filesystem::path picturePath(const std::string& key) const { return pictureDir_ / (key + ".svg"); }
     const std::map<std::string, ClipDef>& all() const {
         finishLoading();
         return defs_;
     }
 
+    // A row of the sound table (assets/art/sounds.json), as read.
+    struct SoundRow {
+        std::string file, className;
+        size_t index;
+        SoundCue cue;
+    };
+
 private:
+    void attachSounds() const;
     // What startLoading read, for finishLoading to read the rest of the folder.
     struct Rest {
         std::filesystem::path dir;
@@ -57,8 +69,13 @@ private:
     // Reading the rest completes the library; to its readers it was there all along, so the lookups
     // that finish it are const.
     mutable std::map<std::string, ClipDef> defs_;
+    mutable std::vector<SoundRow> sounds_;
     mutable std::optional<Rest> rest_;
+    std::filesystem::path pictureDir_;
 };
+
+// The pictures' folder of an art folder: svg beside it (assets/art -> assets/svg).
+std::filesystem::path picturesBeside(const std::filesystem::path& artDir);
 
 // Parses "#rrggbb" or "#rrggbbaa"; false when malformed.
 bool parseColor(const std::string& text, Color& out);
