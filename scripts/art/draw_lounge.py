@@ -320,7 +320,7 @@ def write_all(root=ROOT):
         p.look("chest_" + st, 120, 90, chest, st)
     for st in ("shut", "open"):
         p.look("battery_case_" + st, 120, 90, battery_case, st)
-        p.look("money_box_" + st, 96, 70, money_box, st)
+    p.look("money_box", 96, 70, money_box, "shut")
     p.look("tv_off", 120, 90, tv, False)
     p.look("tv_on", 120, 90, tv, True)
     p.look("bookshelf", 110, 194, bookshelf)
