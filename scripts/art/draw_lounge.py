@@ -349,6 +349,7 @@ def write_all(root=ROOT):
     s = Svg(*cu)
     dial_closeup(s, [(108, 118, 56, 64), (172, 118, 56, 64), (236, 118, 56, 64)], WOOD, BRASS)
     p.save("closeup_dials", s)
+    p.controls((150, 56), (80, 48), BRASS)
     return p.keys
 
 

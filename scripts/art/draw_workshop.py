@@ -293,6 +293,7 @@ def write_all(root=ROOT):
         s = Svg(500, 390)
         dial_closeup(s, [(142, 240, 56, 64), (222, 240, 56, 64), (302, 240, 56, 64)], back, face)
         p.save("closeup_" + key, s)
+    p.controls((160, 60), (76, 48), STEEL)
     return p.keys
 
 

@@ -271,3 +271,34 @@ class PictureSet:
         backdrop_surface(s, self.wall1, self.wall2, self.floor, top)
         draw(s, *box, *args, sw=3, **kw)
         self.save("closeup_" + key, s)
+
+    def controls(self, tap, back, face):
+        """The close-ups' own controls: where to tap, where to drop, and the lock faces' back button."""
+        for key, size, draw in (("hint_tap", tap, hint_tap), ("hint_drop", (160, 120), hint_drop), ("back", back, back_button)):
+            s = Svg(*size)
+            draw(s, face) if draw is back_button else draw(s)
+            self.save(key, s)
+
+
+def hint_tap(s):
+    """Over a part to tap (a lid, a handle, a lock): a soft ring of light that says "here"."""
+    W, H = s.w, s.h
+    s.add("ellipse", cx=W / 2, cy=H / 2, rx=W / 2 - 2, ry=H / 2 - 2, fill=s.rgrad("#fff3c4", "#fff3c4", W / 2, H / 2, W / 2, 0.3, 0))
+    s.add("ellipse", cx=W / 2, cy=H / 2, rx=W / 2 - 6, ry=H / 2 - 6, fill="none", stroke="#fff3c4", stroke_width=2, opacity=0.45)
+
+
+def hint_drop(s):
+    """Where an item is to be dropped: a faint rounded frame with corner marks."""
+    W, H = s.w, s.h
+    s.add("rect", x=3, y=3, width=W - 6, height=H - 6, rx=12, fill="#ffffff", opacity=0.08)
+    m = min(W, H) * 0.22
+    for (x, y, dx, dy) in ((4, 4, 1, 1), (W - 4, 4, -1, 1), (4, H - 4, 1, -1), (W - 4, H - 4, -1, -1)):
+        s.path("M%s %s v%s M%s %s h%s" % (_num(x), _num(y + dy * m), _num(-dy * m), _num(x), _num(y), _num(dx * m)),
+               stroke="#fff3c4", sw=3, opacity=0.7)
+
+
+def back_button(s, face="#9aa7b0"):
+    """The button that leaves a lock's face: a raised plate under its kept words ("< back")."""
+    W, H = s.w, s.h
+    s.rect(2, 2, W - 4, H - 4, face, sw=2, rx=10)
+    s.highlight(8, 6, W - 16, 6, rx=3, opacity=0.3)
