@@ -225,13 +225,18 @@ def room():
     # A strip light on the ceiling.
     s.rect(520, 60, 150, 10, "#f4f8fb", sw=2, rx=4)
     s.add("ellipse", cx=595, cy=90, rx=220, ry=120, fill=s.rgrad("#f4f8fb", "#f4f8fb", 595, 90, 220, 0.12, 0))
-    # A workbench with a vice at the front right, and a steel door on the right wall.
-    s.rect(610, 300, 110, 18, PLY, sw=2)
-    for lx in (616, 700):
-        s.rect(lx, 318, 14, 118, shade(STEEL, 0.2), sw=2)
-    s.rect(636, 284, 40, 16, "#3a7fc0", sw=2)
-    s.rect(650, 272, 12, 14, STEEL, sw=1.5)
-    s.rect(626, 340, 100, 8, shade(PLY, 0.2), sw=1.5)
+    # The workbench the cupboard stands on, with a vice at its end and a shelf below.
+    s.shadow(665, 436, 70, 8)
+    s.rect(596, 286, 132, 16, PLY, sw=2)
+    for lx in (604, 706):
+        s.rect(lx, 302, 14, 134, shade(STEEL, 0.2), sw=2)
+    s.rect(604, 372, 116, 8, shade(PLY, 0.2), sw=1.5)
+    s.rect(716, 270, 22, 16, "#3a7fc0", sw=1.5)
+    s.rect(722, 260, 10, 12, STEEL, sw=1.5)
+    # A bucket on the bench's lower shelf.
+    s.shadow(676, 372, 26, 4)
+    s.path("M652 336 L700 336 L694 372 L658 372 Z", fill=STEEL, sw=2, box=(652, 336, 48, 36))
+    s.ellipse(676, 336, 24, 5, shade(STEEL, 0.4), sw=1.5)
     s.add("rect", x=0, y=0, width=800, height=480, fill=s.rgrad("#000000", "#000000", 420, 260, 520, 0, 0.4))
     return s
 
