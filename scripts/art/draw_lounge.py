@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from room_pictures import INK, PictureSet, Svg, backdrop_surface, cabinet, chest, closeup_backdrop, dial_closeup, shade, tint  # noqa: E402
+from room_pictures import INK, PictureSet, Svg, backdrop_surface, cabinet, chest, closeup_backdrop, dial_closeup, rivets, shade, tint  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WALL1, WALL2, FLOOR, ROSE, TEAL = "#5b3a55", "#3f2740", "#7a5a45", "#d98c9a", "#3a8f8a"
@@ -24,6 +24,10 @@ def gift_box(s, x, y, w, h, state, sw=2):
     s.shadow(x + w / 2, y + h * 0.97, w * 0.45, h * 0.05)
     if state == "closed":
         s.rect(bx, by, bw, bh, ROSE, sw=sw)
+        if sw >= 3:  # close up, the wrapping paper shows its dots
+            for i in range(6):
+                for j in range(3):
+                    s.circle(bx + bw * (0.08 + i * 0.17), by + bh * (0.2 + j * 0.3), 4, tint(ROSE, 0.45), sw=0, lit=False)
         s.rect(bx + bw * 0.44, by, bw * 0.12, bh, TEAL, sw=sw * 0.75)
         s.rect(bx - w * 0.04, by - h * 0.14, bw + w * 0.08, h * 0.16, tint(ROSE, 0.1), sw=sw)
         s.rect(bx + bw * 0.44, by - h * 0.14, bw * 0.12, h * 0.16, TEAL, sw=sw * 0.75)
@@ -182,6 +186,8 @@ def money_box(s, x, y, w, h, state, sw=2):
         s.rect(bx, by, bw, bh, red, sw=sw, rx=3)
         s.rect(bx - w * 0.02, by - h * 0.14, bw + w * 0.04, h * 0.16, tint(red, 0.1), sw=sw, rx=3)
         s.rect(x + w * 0.4, by - h * 0.2, w * 0.2, h * 0.07, "#9aa7b0", sw=sw * 0.75, rx=2)  # the handle
+        if sw >= 3:
+            rivets(s, bx, by + bh * 0.9, bw, 9)
         cx, cy = x + w / 2, by + bh * 0.35
         s.circle(cx, cy, max(3, w * 0.05), BRASS, sw=sw * 0.75)
         s.rect(cx - w * 0.008, cy - h * 0.02, w * 0.016 + 1, h * 0.06, INK, sw=0, lit=False)

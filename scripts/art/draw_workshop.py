@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from room_pictures import INK, PictureSet, Svg, cabinet, chest, closeup_backdrop, dial_closeup, shade, tint  # noqa: E402
+from room_pictures import INK, PictureSet, Svg, cabinet, chest, closeup_backdrop, dial_closeup, grain, rivets, shade, tint  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WALL1, WALL2, FLOOR, ORANGE, STEEL = "#3d4d5c", "#2a3642", "#5a5148", "#e07a2f", "#9aa7b0"
@@ -152,6 +152,8 @@ def star_box(s, x, y, w, h, state, sw=2):
     bx, by, bw, bh = x + w * 0.08, y + h * 0.4, w * 0.84, h * 0.54
     if state == "shut":
         s.rect(bx, by, bw, bh, PLY, sw=sw, rx=3)
+        if sw >= 3:
+            grain(s, bx, by, bw, bh, PLY)
         s.poly([(bx, by), (bx + bw * 0.1, by - h * 0.2), (bx + bw * 0.9, by - h * 0.2), (bx + bw, by)], tint(PLY, 0.1), sw=sw)
         cx, cy, r = x + w / 2, by - h * 0.1, min(w, h) * 0.12
         import math
@@ -180,6 +182,8 @@ def tool_chest(s, x, y, w, h, state, sw=2):
     bx, by, bw, bh = x + w * 0.05, y + h * 0.4, w * 0.9, h * 0.54
     s.rect(bx, by, bw, bh, red, sw=sw, rx=3)
     s.rect(bx, by + bh * 0.5, bw, bh * 0.06, shade(red, 0.3), sw=sw * 0.5)
+    if sw >= 3:
+        rivets(s, bx, by + bh * 0.9, bw, 10)
     if state == "closed":
         s.rect(bx - w * 0.01, by - h * 0.12, bw + w * 0.02, h * 0.14, tint(red, 0.1), sw=sw, rx=3)
         s.path("M%.1f %.1f v%.1f h%.1f v%.1f" % (x + w * 0.34, by - h * 0.12, -h * 0.14, w * 0.32, h * 0.14), stroke=STEEL, sw=sw * 2)
@@ -267,8 +271,8 @@ def write_all(root=ROOT):
         p.look("tool_bag_" + st, 120, 90, tool_bag, st)
         p.look("star_box_" + st, 120, 90, star_box, st)
     for st in ("locked", "open"):
-        p.look("chest_" + st, 120, 90, chest, st, body=STEEL, band=ORANGE)
-        p.look("cupboard_" + st, 120, 90, cabinet, st, body=STEELBLUE, feet=shade(STEEL, 0.3))
+        p.look("chest_" + st, 120, 90, chest, st, body=STEEL, band=ORANGE, wood=False)
+        p.look("cupboard_" + st, 120, 90, cabinet, st, body=STEELBLUE, feet=shade(STEEL, 0.3), wood=False)
     p.look("note", 90, 80, note)
     p.look("cabinet_coin", 120, 90, steel_cabinet, True)
     p.look("cabinet", 120, 90, steel_cabinet, False)
@@ -286,8 +290,8 @@ def write_all(root=ROOT):
     for st in ("shut", "open"):
         p.closeup("star_box_" + st, cu, star_box, (40, 10, 340, 280), st, top=240)
     for st in ("locked", "open"):
-        p.closeup("chest_" + st, cu, chest, (30, 10, 360, 280), st, top=240, lock_at=0.5, body=STEEL, band=ORANGE)
-        p.closeup("cupboard_" + st, cu, cabinet, (40, 10, 340, 290), st, top=290, lock_at=0.72, body=STEELBLUE, feet=shade(STEEL, 0.3))
+        p.closeup("chest_" + st, cu, chest, (30, 10, 360, 280), st, top=240, lock_at=0.5, body=STEEL, band=ORANGE, wood=False)
+        p.closeup("cupboard_" + st, cu, cabinet, (40, 10, 340, 290), st, top=290, lock_at=0.72, body=STEELBLUE, feet=shade(STEEL, 0.3), wood=False)
     p.closeup("note_folded", cu, note, (120, 40, 180, 200), "pinned", top=300)
     p.closeup("note_open", cu, note, (20, 20, 380, 260), "open", top=300)
     p.closeup("cabinet_coin", cu, steel_cabinet, (20, -150, 380, 420), True, top=250)

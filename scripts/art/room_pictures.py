@@ -190,7 +190,7 @@ def backdrop_surface(s, wall1, wall2, top, y_top):
     s.add("rect", x=1, y=1, width=W - 2, height=H - 2, fill="none", stroke=INK, stroke_width=2, rx=4)
 
 
-def cabinet(s, x, y, w, h, state, sw=2, lock_at=0.36, body="#8a5a3c", feet="#5e3b28"):
+def cabinet(s, x, y, w, h, state, sw=2, lock_at=0.36, body="#8a5a3c", feet="#5e3b28", wood=True):
     """A low cabinet with two doors and a three-wheel code lock on the join; open, its doors stand
     out to the sides and its two shelves are seen."""
     s.shadow(x + w / 2, y + h * 0.97, w * 0.5, h * 0.05)
@@ -204,6 +204,12 @@ def cabinet(s, x, y, w, h, state, sw=2, lock_at=0.36, body="#8a5a3c", feet="#5e3
         s.rect(ix + iw / 2 + 1, iy, iw / 2 - 1, ih, tint(body, 0.05), sw=sw * 0.75)
         for px in (ix + iw * 0.06, ix + iw * 0.56):
             s.rect(px, iy + ih * 0.1, iw * 0.38, ih * 0.8, body, sw=sw * 0.5)
+            if sw >= 3 and wood:
+                grain(s, px, iy + ih * 0.1, iw * 0.38, ih * 0.8, body, lines=5)
+        if sw >= 3:
+            for hy in (0.15, 0.85):
+                for hx in (ix + 2, ix + iw - 8):
+                    s.rect(hx, iy + ih * hy - 8, 6, 16, "#9aa7b0", sw=1)
         lw = w * 0.34
         dial_lock_small(s, x + w / 2 - lw / 2, iy + ih * lock_at, lw, h * 0.16, sw=sw * 0.75)
     else:
@@ -215,15 +221,20 @@ def cabinet(s, x, y, w, h, state, sw=2, lock_at=0.36, body="#8a5a3c", feet="#5e3
                    tint(body, 0.05), sw=sw * 0.75)
 
 
-def chest(s, x, y, w, h, state, sw=2, lock_at=0.2, body="#8a5a3c", band="#c9a227"):
+def chest(s, x, y, w, h, state, sw=2, lock_at=0.2, body="#8a5a3c", band="#c9a227", wood=True):
     """A chest with two bands and a three-wheel code lock; open, the lid stands up."""
     s.shadow(x + w / 2, y + h * 0.96, w * 0.5, h * 0.06)
     bx, by, bw, bh = x + w * 0.04, y + h * 0.42, w * 0.92, h * 0.52
     if state == "locked":
         s.rect(bx, by, bw, bh, body, sw=sw, rx=3)
         s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f Z" % (bx, by, x + w / 2, y + h * 0.04, bx + bw, by), fill=tint(body, 0.1), sw=sw, box=(bx, y, bw, by - y))
+        if sw >= 3 and wood:
+            grain(s, bx, by, bw, bh, body)
         for k in (0.18, 0.82):
             s.rect(bx + bw * k - w * 0.03, by, w * 0.06, bh, band, sw=sw * 0.6)
+            if sw >= 3:
+                for ry in (0.15, 0.5, 0.85):
+                    s.circle(bx + bw * k, by + bh * ry, 3, tint(band, 0.4), sw=1)
         s.rect(x + w * 0.4, by - h * 0.06, w * 0.2, h * 0.1, band, sw=sw * 0.75, rx=2)
         dial_lock_small(s, x + w * 0.33, by + bh * lock_at, w * 0.34, h * 0.16, sw=sw * 0.75)
     else:
@@ -302,3 +313,17 @@ def back_button(s, face="#9aa7b0"):
     W, H = s.w, s.h
     s.rect(2, 2, W - 4, H - 4, face, sw=2, rx=10)
     s.highlight(8, 6, W - 16, 6, rx=3, opacity=0.3)
+
+
+def grain(s, x, y, w, h, colour, lines=4):
+    """Close up, wood shows its grain: a few long soft waves along the board."""
+    for k in range(lines):
+        yy = y + h * (k + 0.6) / (lines + 0.2)
+        s.path("M%s %s q%s %s %s 0 t%s 0" % (_num(x + w * 0.04), _num(yy), _num(w * 0.23), _num(-h * 0.06), _num(w * 0.46), _num(w * 0.46)),
+               stroke=shade(colour, 0.25), sw=1.2, opacity=0.6)
+
+
+def rivets(s, x, y, w, n, r=2.5, colour="#d8d0c0"):
+    """A row of n rivet heads along a band or an edge."""
+    for k in range(n):
+        s.circle(x + w * (k + 0.5) / n, y, r, colour, sw=1)
