@@ -300,7 +300,8 @@ def write_all(root=ROOT):
     p.closeup("drain_grate", cu, drain_grate, (30, 40, 360, 240), False, top=0)
     for key, back, face in (("chest_dials", STEEL, ORANGE), ("cupboard_dials", STEELBLUE, STEEL)):
         s = Svg(500, 390)
-        dial_closeup(s, [(142, 240, 56, 64), (222, 240, 56, 64), (302, 240, 56, 64)], back, face)
+        # The kept words "dial lock: tap a dial to turn it" stand across the middle, just above the plate.
+        dial_closeup(s, [(142, 240, 56, 64), (222, 240, 56, 64), (302, 240, 56, 64)], back, face, margin=24)
         p.save("closeup_" + key, s)
     p.controls((160, 60), (76, 48), STEEL)
     return p.keys

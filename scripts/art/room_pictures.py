@@ -248,13 +248,14 @@ def chest(s, x, y, w, h, state, sw=2, lock_at=0.2, body="#8a5a3c", band="#c9a227
             s.rect(bx + bw * k - w * 0.03, by + bh * 0.8, w * 0.06, bh * 0.2, band, sw=sw * 0.6)
 
 
-def dial_closeup(s, dials, back, face):
-    """The lock face seen close: a plate with a window behind each dial (x, y, w, h)."""
+def dial_closeup(s, dials, back, face, margin=40):
+    """The lock face seen close: a plate with a window behind each dial (x, y, w, h); `margin` is the
+    plate's edge above and below the dials (less where words stand just above them)."""
     s.add("rect", x=0, y=0, width=s.w, height=s.h, fill=s.grad(shade(back, 0.2), shade(back, 0.55), 0, 0, s.w, s.h))
     x0 = min(d[0] for d in dials) - 40
     x1 = max(d[0] + d[2] for d in dials) + 40
-    y0 = min(d[1] for d in dials) - 40
-    y1 = max(d[1] + d[3] for d in dials) + 40
+    y0 = min(d[1] for d in dials) - margin
+    y1 = max(d[1] + d[3] for d in dials) + margin
     dial_plate(s, x0, y0, x1 - x0, y1 - y0, dials, face=face)
 
 
