@@ -267,9 +267,7 @@ def room(layout):
     s.rect(104, 112, 46, 70, tint(WOOD, 0.05), sw=1.5)
     s.rect(104, 196, 46, 88, tint(WOOD, 0.05), sw=1.5)
     s.circle(146, 196, 4, BRASS, sw=1.5)
-    # A hanging lamp lighting the room from the upper left.
-    s.line(240, 0, 240, 46, sw=2)
-    s.path("M214 64 Q240 34 266 64 Z", fill=ROSE, sw=2, box=(214, 40, 52, 24))
+    # Lamplight from the upper left (the lamp itself is above the view).
     s.add("ellipse", cx=240, cy=70, rx=190, ry=120, fill=s.rgrad("#f9e0b0", "#f9e0b0", 240, 70, 190, 0.22, 0))
     # Picture frame over the cabinet's left.
     s.rect(640, 66, 70, 46, BRASS, sw=2)
@@ -342,7 +340,7 @@ def write_all(root=ROOT):
         p.save("closeup_drawer_" + st, s)
     p.closeup("sofa", cu, sofa, (-30, 20, 460, 300), top=280)
     p.closeup("bookshelf", cu, bookshelf, (40, -60, 320, 330), top=290, shelves=3)
-    p.closeup("vase", cu, vase, (200, -20, 200, 310), top=230)
+    p.closeup("vase", cu, vase, (200, 0, 200, 300), top=230)
     for st in ("locked", "open"):
         p.closeup("display_case_" + st, cu, display_case, (40, 10, 320, 285), st, top=296, key_at=(0.5, 0.72))
         p.closeup("cabinet_" + st, cu, cabinet, (20, 20, 360, 280), st, top=280, lock_at=0.72)

@@ -208,14 +208,13 @@ def room():
         for xx in range(-40 + (row % 2) * 40, 800, 80):
             s.line(xx, yy, xx, yy + 34, sw=1, stroke=shade(WALL2, 0.3), opacity=0.5)
     s.rect(154, 206, 576, 8, shade(STEEL, 0.2), sw=1.5)  # a steel skirting rail
-    # The floor: concrete slabs with oil stains.
+    # The floor: concrete slabs with an oil stain under the bench.
     s.add("rect", x=0, y=fl, width=800, height=480 - fl, fill=s.grad(tint(FLOOR, 0.1), shade(FLOOR, 0.35), 0, fl, 0, 480))
     s.line(0, fl, 800, fl, sw=3, stroke=shade(FLOOR, 0.5))
     for k in range(-4, 14):
         s.line(400 + (k * 90 - 400) * 0.6, fl, 400 + (k * 90 - 400) * 1.4, 480, sw=1.5, stroke=shade(FLOOR, 0.3), opacity=0.6)
     s.line(0, 380, 800, 380, sw=1.5, stroke=shade(FLOOR, 0.3), opacity=0.6)
     s.ellipse(640, 420, 60, 14, "#000000", sw=0, opacity=0.2, lit=False)
-    s.ellipse(250, 340, 40, 8, "#000000", sw=0, opacity=0.15, lit=False)
     # The shelf the tin box stands on.
     s.rect(300, 186, 140, 8, PLY, sw=2)
     for bx in (316, 414):
