@@ -192,6 +192,10 @@ def tool_chest(s, x, y, w, h, state, sw=2):
         s.highlight(bx + 4, by - h * 0.1, bw * 0.5, h * 0.03, rx=1, opacity=0.3)
     else:
         s.poly([(bx, by), (bx + w * 0.05, by - h * 0.36), (bx + bw - w * 0.05, by - h * 0.36), (bx + bw, by)], tint(red, 0.05), sw=sw)
+        # The lid's inside, a shade darker, with the catch that holds it shut.
+        s.poly([(bx + w * 0.06, by - h * 0.03), (bx + w * 0.09, by - h * 0.32), (bx + bw - w * 0.09, by - h * 0.32), (bx + bw - w * 0.06, by - h * 0.03)],
+               shade(red, 0.3), sw=sw * 0.5)
+        s.rect(x + w * 0.46, by - h * 0.1, w * 0.08, h * 0.06, STEEL, sw=sw * 0.5, rx=1)
         s.poly([(bx + bw * 0.04, by + bh * 0.04), (bx + bw * 0.96, by + bh * 0.04), (bx + bw * 0.92, by + bh * 0.46), (bx + bw * 0.08, by + bh * 0.46)],
                "#2a1412", sw=sw * 0.5, lit=False)
         for k in range(1, 3):
