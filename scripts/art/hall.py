@@ -151,19 +151,20 @@ def note_open(s, state, w=420, h=320):
 
 
 # the flower stand ------------------------------------------------------------------------------
-VASES = ((10, "#6d8fb8"), (52, "#b86d8f"), (94, "#8fb86d"))  # x of each vase in the room look
+TROUGH = "#5f7fa6"
 
 
 def stand(s, state, w=140, h=120):
-    # three vases on a small two-door stand; flowers (shown apart) stand in the vases
+    # three tiers, each with a long empty trough (a flower placed shows in it), over a two-door base
     s.shadow(w / 2, h - 3, w * 0.47, 4)
+    for x in (2, w - 8):
+        s.rect(x, 0, 6, 64, s.vgrad(WOOD, 0, 64), INK, 1.5)
+    for y in (2, 19, 36):
+        s.rect(10, y + 7, w - 20, 9, s.lin(tint(TROUGH, 0.3), shade(TROUGH, 0.3), 0, y + 7, 0, y + 16), INK, 1.5, rx=3)
+        s.rect(13, y + 7, w - 26, 2.5, "#141414", "none", rx=1)
+        s.rect(0, y + 15, w, 3, s.vgrad(tint(WOOD, 0.15), y + 15, 3), INK, 1)
     s.rect(4, 64, w - 8, h - 68, s.dgrad(shade(WOOD, 0.05), 0, 64, w, h - 64), INK, 2, rx=2)
-    s.rect(0, 60, w, 8, s.vgrad(tint(WOOD, 0.15), 60, 8), INK, 2)
-    for x, c in VASES:
-        s.path("M%d 60 Q%d 44 %d 36 L%d 28 L%d 28 L%d 36 Q%d 44 %d 60Z" % (x + 4, x, x + 10, x + 12, x + 24, x + 26, x + 36, x + 32),
-               s.lin(tint(c, 0.3), shade(c, 0.3), x, 0, x + 36, 0), INK, 2)
-        s.ellipse(x + 18, 28, 7, 2.5, "#141414", INK, 1.5)
-        s.hl(x + 7, 40, 4, 14, op=0.3)
+    s.rect(0, 58, w, 8, s.vgrad(tint(WOOD, 0.15), 58, 8), INK, 2)
     if state == "closed":
         s.line(w / 2, 70, w / 2, h - 6, INK, 1.5)
         for x in (w / 2 - 8, w / 2 + 4):
@@ -174,34 +175,54 @@ def stand(s, state, w=140, h=120):
         s.poly([(w, 72), (w - 12, 72), (w - 12, h - 8), (w, h - 2)], s.vgrad(WOOD, 72, h - 74), INK, 2)
 
 
-def flower(s, w, h, c="#e86a8a"):
-    """A flower standing in a vase: its stem down to the bottom of the box."""
-    cx, r = w / 2, min(w, h) * 0.22
-    s.path("M%s %s Q%s %s %s %s" % (cx, h, cx - r * 0.3, h * 0.6, cx, r * 2), "none", "#3f7a34", 3)
-    s.path("M%s %s q%s %s %s %s q%s %s %s %sZ" % (cx, h * 0.7, -r * 1.2, -r * 0.2, -r * 1.4, -r * 1.0, r * 0.8, 0, r * 1.4, r * 1.0), "#5aa04a", INK, 1.5)
+def blossom(s, cx, cy, r, c):
     for dx, dy in ((0, -1), (0.95, -0.3), (0.6, 0.8), (-0.6, 0.8), (-0.95, -0.3)):
-        s.circle(cx + dx * r * 0.85, r * 2 + dy * r * 0.85, r * 0.62, s.lin(tint(c, 0.3), shade(c, 0.2), 0, r, 0, r * 3), INK, 1.5)
-    s.circle(cx, r * 2, r * 0.42, GOLD, INK, 1.5)
+        s.circle(cx + dx * r * 0.8, cy + dy * r * 0.8, r * 0.6, s.lin(tint(c, 0.3), shade(c, 0.2), 0, cy - r, 0, cy + r), INK, 1.2)
+    s.circle(cx, cy, r * 0.4, GOLD, INK, 1)
+
+
+def flower_row(s, w=134, h=17):
+    """Flowers placed in a trough of the stand: their heads along it."""
+    for i, c in enumerate(("#e86a8a", "#f0a040", "#e86a8a", "#c070d0", "#f0a040")):
+        x = 18 + i * 24.5
+        s.path("M%s 8 q-6 -2 -10 2 q6 4 10 -2" % (x + 8), "#5aa04a", INK, 1)
+        blossom(s, x, 8, 7, c)
+
+
+def flower_bunch(s, w=110, h=48):
+    """Flowers standing in a vase's mouth: three heads over their leaves and stems."""
+    for x in (36, 55, 74):
+        s.line(x, 26, 55 + (x - 55) * 0.3, h, "#3f7a34", 3)
+    s.path("M55 44 q-26 -4 -34 -18 q20 0 34 18Z", "#5aa04a", INK, 1.5)
+    s.path("M55 44 q26 -4 34 -18 q-20 0 -34 18Z", "#5aa04a", INK, 1.5)
+    for x, y, c in ((32, 22, "#e86a8a"), (78, 22, "#c070d0"), (55, 15, "#f0a040")):
+        blossom(s, x, y, 13, c)
 
 
 def stand_close(s, state, w=420, h=320):
     surface(s, w, h, 0.8)
-    # the stand close up: three vases along the top of a two-door cabinet
-    s.rect(20, 250, 380, 70, s.dgrad(shade(WOOD, 0.05), 20, 250, 380, 70), INK, 3, rx=3)
-    s.rect(10, 240, 400, 14, s.vgrad(tint(WOOD, 0.15), 240, 14), INK, 3)
+    # the stand close up: three vases on a two-door cabinet, their mouths where a flower goes
+    s.rect(20, 270, 380, 50, s.dgrad(shade(WOOD, 0.05), 20, 270, 380, 50), INK, 3, rx=3)
+    s.rect(10, 262, 400, 12, s.vgrad(tint(WOOD, 0.15), 262, 12), INK, 3)
     for (x, c) in ((30, "#6d8fb8"), (155, "#b86d8f"), (280, "#8fb86d")):
-        s.path("M%d 240 Q%d 214 %d 204 L%d 190 L%d 190 L%d 204 Q%d 214 %d 240Z" % (x + 20, x + 10, x + 36, x + 42, x + 68, x + 74, x + 100, x + 90),
+        s.path("M%d 262 Q%d 252 %d 246 L%d 236 L%d 236 L%d 246 Q%d 252 %d 262Z" % (x + 14, x + 4, x + 30, x + 36, x + 74, x + 80, x + 106, x + 96),
                s.lin(tint(c, 0.3), shade(c, 0.3), x, 0, x + 110, 0), INK, 2)
-        s.ellipse(x + 55, 190, 13, 4, "#141414", INK, 1.5)
-        s.hl(x + 28, 210, 6, 22, op=0.3)
+        s.ellipse(x + 55, 237, 19, 4, "#141414", INK, 1.5)
+        s.hl(x + 22, 246, 10, 5, op=0.3)
+    # a small painting of three flowers hangs above, where they are to go
+    s.rect(150, 62, 120, 96, s.vgrad(GOLD, 62, 96), INK, 2, rx=2)
+    s.rect(160, 72, 100, 76, s.lin("#e8e2cf", "#c9c0a6", 0, 72, 0, 148), INK, 1.5)
+    for x, c in ((180, "#e86a8a"), (210, "#f0a040"), (240, "#c070d0")):
+        s.line(x, 108, 210, 142, "#3f7a34", 2)
+        blossom(s, x, 104, 9, c)
     if state == "opening":
-        s.rect(30, 262, 360, 54, "#000000", "none", opacity=0.4)
+        s.rect(30, 280, 360, 40, "#000000", "none", opacity=0.4)
     if state == "open":
-        s.rect(32, 262, 356, 56, s.vgrad("#1e140c", 262, 56, 0.1), INK, 2)
+        s.rect(32, 280, 356, 40, s.vgrad("#1e140c", 280, 40, 0.1), INK, 2)
     else:
-        s.line(210, 258, 210, 318, INK, 2)
-        s.circle(200, 286, 4, GOLD, INK, 1.5)
-        s.circle(220, 286, 4, GOLD, INK, 1.5)
+        s.line(210, 276, 210, 320, INK, 2)
+        s.circle(200, 298, 4, GOLD, INK, 1.5)
+        s.circle(220, 298, 4, GOLD, INK, 1.5)
     dark_band(s)
 
 
@@ -415,8 +436,8 @@ PICTURES = [
     ("note_open", 420, 320, note_open, ("open",)),
     ("stand_closed", 140, 120, stand, ("closed",)),
     ("stand_open", 140, 120, stand, ("open",)),
-    ("flower_in_vase", 36, 30, flower, (36, 30)),
-    ("flower_placed", 110, 104, flower, (110, 104)),
+    ("flower_row", 134, 17, flower_row, ()),
+    ("flower_placed", 110, 48, flower_bunch, ()),
     ("stand_close_closed", 420, 320, stand_close, ("closed",)),
     ("stand_close_opening", 420, 320, stand_close, ("opening",)),
     ("stand_close_open", 420, 320, stand_close, ("open",)),
