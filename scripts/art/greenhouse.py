@@ -2,7 +2,7 @@
 board. Run it to rewrite assets/svg/greenhouse/*.svg."""
 import sys
 
-from rooms45_kit import INK, back_button, drop_zone, mix, shade, tap_glow, tint, write
+from rooms45_kit import INK, back_button, cast_shadow, drop_zone, mix, shade, tap_glow, tint, write
 
 WALL, WALL2, BAR, FLOOR, LEAF, SKY = "#4f7a5a", "#2f5a3d", "#d8e8d0", "#9c5a3c", "#6fbf4a", "#bfe3f0"
 WOOD, POT, STEEL, PAPER = "#8a6440", "#b8673f", "#7d8f96", "#efe6d2"
@@ -19,7 +19,8 @@ def room(s):
     # the glass: a green tint over the whole house
     s.rect(0, 0, 800, 480, s.lin(WALL, WALL2, 0, 0, 0, 300, 0.18, 0.32), "none")
     # sloping roof glass
-    s.poly([(0, 0), (800, 0), (690, 70), (110, 70)], s.lin("#e8f6f0", "#b9dccb", 0, 0, 0, 70, 0.75, 0.55), INK, 3)
+    # a shade cloth under the roof keeps the top dark, where the clock and counters are written
+    s.poly([(0, 0), (800, 0), (690, 70), (110, 70)], s.lin(WALL2, "#5f8a6a", 0, 0, 0, 70, 0.95, 0.85), INK, 3)
     # side walls (glass above a knee wall)
     for side in (1, -1):
         x0, x1 = (0, 110) if side == 1 else (800, 690)
@@ -76,6 +77,11 @@ def room(s):
         s.path("M120 420 q%d %d %d %d" % (-30 + a * 10, -90 + abs(a - 3) * 12, -50 + a * 17, -60 + abs(a - 3) * 14),
                "none", shade(LEAF, 0.1 + 0.04 * (a % 2)), 4)
     s.path("M96 410 L144 410 L138 450 L102 450Z", s.vgrad(POT, 410, 40), INK, 2)
+    # the house's name on an enamel sign
+    s.rect(154, 60, 252, 28, s.vgrad("#1f3a26", 60, 28, 0.15), INK, 2, rx=5)
+    s.rect(158, 64, 244, 20, "none", BAR, 1, rx=3, opacity=0.5)
+    for x in (162, 398):
+        s.circle(x, 74, 2, BAR, "none")
     # soft sunlight from the upper left
     for x in (140, 260, 380):
         s.poly([(x, 0), (x + 70, 0), (x + 330, 480), (x + 200, 480)], "#ffffff", "none", opacity=0.07)
@@ -138,9 +144,9 @@ def planter(s, state, w=110, h=80):
 
 def planter_close(s, state):
     backdrop_bench(s, 400, 280)
-    s.group(60, 88, planter, {"closed": "closed", "opening": "heart", "open": "open"}[state], 280, 203.6)
+    s.group(60, 48, planter, {"closed": "closed", "opening": "heart", "open": "open"}[state], 280, 203.6)
     if state == "opening":
-        s.poly([(120, 226), (280, 226), (286, 236), (114, 236)], "#000000", "none", opacity=0.35)
+        s.poly([(120, 186), (280, 186), (286, 196), (114, 196)], "#000000", "none", opacity=0.35)
     dark_band(s)
 
 
@@ -279,6 +285,9 @@ BOARD_COLOURS = ["#e53935", "#1e88e5", "#fdd835", "#43a047", "#8e24aa"]
 def mini_board(s, x, y, r):
     """The colour board on the box's lid, small."""
     rows = (4, 5, 6, 7, 6, 5, 4)
+    big = 7.2 * r
+    s.poly([(x - big, y), (x - big / 2, y - big * 0.87), (x + big / 2, y - big * 0.87), (x + big, y),
+            (x + big / 2, y + big * 0.87), (x - big / 2, y + big * 0.87)], "#1c262b", INK, 1.5)
     i = 0
     for ri, count in enumerate(rows):
         for ci in range(count):
@@ -474,7 +483,7 @@ def bench_close(s, w=400, h=280):
         s.path("M%s %s L%s %s L%s %s L%s %sZ" % (x, top, x + pw, top, x + pw - 6, 205, x + 6, 205), s.vgrad(POT, top, ph), INK, 2)
         s.rect(x - 3, top - 2, pw + 6, 10, tint(POT, 0.15), INK, 2, rx=2)
     # a bag of soil, a trowel
-    s.path("M230 150 Q226 136 236 132 L266 132 Q276 136 272 150 L276 205 L226 205Z", s.vgrad("#a08a66", 132, 73), INK, 2)
+    s.path("M250 150 Q246 136 256 132 L276 132 Q286 136 282 150 L286 205 L246 205Z", s.vgrad("#a08a66", 132, 73), INK, 2)
     s.line(120, 240, 170, 232, "#6b6b6b", 6)
     s.line(170, 232, 200, 228, WOOD, 8)
     dark_band(s)
@@ -497,7 +506,8 @@ def can(s, w=100, h=90):
 
 def can_close(s, w=400, h=280):
     backdrop_floor(s, w, h)
-    s.group(30, 30, can, 230, 207)
+    # the can stands to the right: what lies by it lies to its left
+    s.group(215, 100, can, 180, 162)
     dark_band(s)
 
 
@@ -539,6 +549,8 @@ def closeup(s, w=570, h=396):
 
 PICTURES = [
     ("room", 800, 480, room, ()),
+    ("shadow", 110, 80, cast_shadow, (110, 80)),
+    ("shadow_box", 140, 100, cast_shadow, (140, 100)),
     ("closeup", 570, 396, closeup, ()),
     ("drop_zone", 160, 120, drop_zone, ("#fff59d",)),
     ("tap_board", 200, 60, tap_glow, ("#fff59d", 200, 60)),

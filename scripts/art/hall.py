@@ -1,9 +1,10 @@
 """Draws room 5, the hall with the exit: the room, its things in each state, the close-ups, the
 candle safe's dial plate, the exit keypad and the exit door opening. Run it to rewrite
 assets/svg/hall/*.svg."""
+import math
 import sys
 
-from rooms45_kit import INK, back_button, drop_zone, mix, shade, tap_glow, tint, write
+from rooms45_kit import INK, back_button, cast_shadow, drop_zone, mix, shade, tap_glow, tint, write
 
 WALL, WALL2, FLOOR, GOLD, OAK = "#44506b", "#2b3347", "#5b5566", "#d4a93a", "#7b4f2c"
 WOOD, PAPER, STEEL, SNOW = "#6b4a32", "#efe6d2", "#7d8a96", "#f4f8fb"
@@ -258,20 +259,34 @@ def toolbox_close(s, state, w=420, h=320):
 
 # the candle safe ------------------------------------------------------------------------------------
 def safe(s, state, w=140, h=80):
-    s.rect(8, 4, w - 16, h - 8, s.dgrad(STEEL, 0, 0, w, h), INK, 2, rx=5)
+    # a heavy steel safe on short feet: thick walls, a riveted door with three dials and a T-handle
+    for x in (16, w - 26):
+        s.rect(x, h - 8, 10, 7, shade(STEEL, 0.4), INK, 1.5)
+    s.rect(6, 2, w - 12, h - 9, s.dgrad(STEEL, 0, 0, w, h), INK, 2.5, rx=2)
     if state == "locked":
-        s.rect(14, 10, w - 28, h - 20, s.dgrad(tint(STEEL, 0.1), 0, 0, w, h), INK, 1.5, rx=3)
+        s.rect(13, 8, w - 26, h - 21, s.dgrad(tint(STEEL, 0.12), 0, 0, w, h), INK, 2, rx=1)
+        for x, y in ((18, 13), (w - 18, 13), (18, h - 18), (w - 18, h - 18)):
+            s.circle(x, y, 2, shade(STEEL, 0.3), INK, 1)
         for i in range(3):
-            cx = 40 + i * 30
-            s.circle(cx, 36, 11, s.lin("#e7edf1", "#8a97a1", 0, 25, 0, 47), INK, 1.5)
-            s.line(cx, 27, cx, 31, INK, 2)
-        s.rect(54, 54, 32, 8, s.vgrad(GOLD, 54, 8), INK, 1.5, rx=3)
-        s.hl(18, 14, 4, h - 30)
+            cx = 36 + i * 26
+            s.circle(cx, 32, 10, s.lin("#e7edf1", "#8a97a1", 0, 22, 0, 42), INK, 1.5)
+            s.circle(cx, 32, 3, shade(STEEL, 0.3), INK, 1)
+            s.line(cx, 22, cx, 26, INK, 2)
+        s.line(w - 30, 32, w - 18, 32, INK, 6)
+        s.line(w - 30, 32, w - 18, 32, "#c7cdd2", 3)
+        s.line(w - 24, 22, w - 24, 42, INK, 6)
+        s.line(w - 24, 22, w - 24, 42, "#c7cdd2", 3)
+        s.rect(48, 50, 44, 8, s.vgrad(GOLD, 50, 8), INK, 1.5, rx=2)
+        s.hl(16, 11, 4, h - 30)
     else:
-        s.rect(14, 10, w - 40, h - 20, s.vgrad("#23282c", 10, h - 20), INK, 1.5)
-        s.poly([(w - 26, 10), (w, 4), (w, h - 4), (w - 26, h - 10)], s.dgrad(tint(STEEL, 0.1), w - 26, 0, 26, h), INK, 2)
+        # the thick door stands open to the right; inside, a steel shelf
+        s.rect(13, 8, w - 44, h - 21, s.vgrad("#1d2124", 8, h - 21), INK, 2)
+        s.rect(13, 8, 5, h - 21, "#000000", "none", opacity=0.35)
+        s.rect(14, 36, w - 46, 4, tint(STEEL, 0.2), INK, 1)
+        s.poly([(w - 31, 8), (w - 4, 0), (w - 4, h - 6), (w - 31, h - 13)], s.dgrad(tint(STEEL, 0.1), w - 31, 0, 27, h), INK, 2)
+        s.rect(w - 31, 8, 5, h - 21, shade(STEEL, 0.35), INK, 1.5)
         for i in range(3):
-            s.ellipse(w - 13, 22 + i * 17, 4, 6, "#c8d0d6", INK, 1)
+            s.rect(w - 38, 16 + i * 16, 8, 5, "#c8d0d6", INK, 1)
 
 
 def dial_plate(s, w=420, h=320):
@@ -288,11 +303,11 @@ def dial_plate(s, w=420, h=320):
 
 def safe_close(s, state, w=420, h=320):
     surface(s, w, h, 0.86)
-    # the dials sit at the height of the tap area
-    sc = 1.9
-    s.place(210 - 70 * sc, 230 - 36 * sc, sc, safe, "locked" if state == "locked" else "open")
+    # the dials lie under the tap area (100, 160, 220 x 64)
+    sc = 2.6
+    s.place(210 - 70 * sc, 192 - 32 * sc, sc, safe, "locked" if state == "locked" else "open")
     if state == "opening":
-        s.rect(210 - 56 * sc, 230 - 26 * sc, 100 * sc, 60 * sc, "#000000", "none", opacity=0.35)
+        s.rect(210 - 57 * sc, 192 - 24 * sc, 96 * sc, 59 * sc, "#000000", "none", opacity=0.35)
     dark_band(s)
 
 
@@ -306,10 +321,10 @@ def pouch(s, state, w=140, h=80):
         s.path("M54 22 Q70 28 86 22", "none", "#e8dcc0", 3)
         s.path("M70 24 q-8 8 -14 6 M70 24 q8 8 14 6", "none", "#e8dcc0", 2.5)
     else:
-        s.path("M28 %d Q20 50 40 38 L100 38 Q120 50 112 %dZ" % (h - 6, h - 6), s.dgrad(cloth, 20, 38, 100, h - 44), INK, 2)
-        s.ellipse(70, 40, 32, 8, "#2a1e14", INK, 2)
-        s.path("M40 36 Q36 24 46 20 M100 36 Q104 24 94 20", "none", INK, 2)
-        s.path("M20 %d q10 -6 22 -2" % (h - 10), "none", "#e8dcc0", 2.5)
+        s.path("M36 %d Q26 48 46 34 L30 16 Q44 20 56 26 L70 14 L84 26 Q96 20 110 16 L94 34 Q114 48 104 %dZ" % (h - 6, h - 6),
+               s.dgrad(cloth, 26, 14, 88, h - 20), INK, 2)
+        s.ellipse(70, 32, 22, 6, "#241810", INK, 1.5)
+        s.path("M14 %d q10 -8 20 -3 M112 %d q10 -6 18 -1" % (h - 10, h - 12), "none", "#e8dcc0", 2.5)
     s.hl(46, 40, 5, 24, op=0.2)
 
 
@@ -363,6 +378,19 @@ def tank_close(s, state, w=420, h=320):
     dark_band(s)
 
 
+def sunk_star(s, w, h):
+    """The star lying in the sand at the bottom of the tank, half buried."""
+    cx, r = w / 2, h * 0.5
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + math.cos(a) * rr * 1.7, h * 0.52 + math.sin(a) * rr * 0.85))
+    s.ellipse(cx, h - 5, w * 0.3, 4, "#000000", "none", opacity=0.3)
+    s.poly(pts, s.lin("#fff3a0", "#d4a93a", 0, 0, 0, h), INK, 1.5)
+    s.path("M%s %s q%s -6 %s 0Z" % (cx - w * 0.36, h, w * 0.2, w * 0.4), "#c9b48a", "none")
+
+
 # the exit door and its keypad --------------------------------------------------------------------------
 def door(s, state, w=170, h=310):
     # the casing, then what is seen in the doorway
@@ -403,8 +431,11 @@ def keypad(s, state, w=420, h=320):
         s.circle(x, y, 4, GOLD, INK, 1.5)
     if state == "unlocking":
         s.rect(88, 36, 244, 252, s.rad("#7ee08a", "#1b5e20", 210, 160, 170, 0.55, 0.15), "none", rx=12)
-        s.circle(210, 160, 40, "none", "#c8f5cf", 4, opacity=0.8)
-        s.path("M192 160 l12 12 l22 -26", "none", "#c8f5cf", 6)
+        # a tick above the word, the bolt drawn back below it
+        s.circle(210, 100, 30, "none", "#c8f5cf", 4, opacity=0.8)
+        s.path("M196 100 l10 10 l18 -22", "none", "#c8f5cf", 6)
+        s.rect(150, 210, 120, 16, "#9aa7b0", INK, 2, rx=4)
+        s.rect(150, 210, 40, 16, "#e8f5e9", INK, 2, rx=4)
     else:
         s.circle(106, 282, 3, "#e05040", "none")
     s.band(32, "#0e1119")
@@ -422,9 +453,16 @@ def key(s, pressed, w=64, h=48, base="#556a76"):
 
 PICTURES = [
     ("room", 800, 480, room, ()),
+    ("shadow_drawer", 140, 85, cast_shadow, (140, 85)),
+    ("shadow_stand", 140, 120, cast_shadow, (140, 120)),
+    ("shadow_toolbox", 140, 75, cast_shadow, (140, 75)),
+    ("shadow_low", 140, 80, cast_shadow, (140, 80)),
+    ("star_in_tank", 64, 22, sunk_star, (64, 22)),
+    ("star_sunk", 140, 36, sunk_star, (140, 36)),
     ("closeup", 570, 396, closeup, ()),
     ("drop_zone", 160, 120, drop_zone, ("#ffe9a8",)),
     ("tap_here", 160, 60, tap_glow, ("#ffe9a8", 160, 60)),
+    ("tap_dials", 220, 64, tap_glow, ("#ffe9a8", 220, 64)),
     ("back", 76, 48, back_button, (76, 48)),
     ("drawer_closed", 140, 85, drawer, ("closed",)),
     ("drawer_open", 140, 85, drawer, ("open",)),

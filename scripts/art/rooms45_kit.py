@@ -162,6 +162,12 @@ def back_button(s, w, h):
     s.hl(8, 6, w - 16, 6, rx=3, op=0.22)
 
 
+def cast_shadow(s, w, h):
+    """Under a thing whose state is drawn by a clip on top: a faint shadow where it meets what it
+    stands or hangs on, a little to the lower right (the light comes from the upper left)."""
+    s.ellipse(w / 2 + 4, h - 5, w * 0.46, 5, s.rad("#000000", "#000000", w / 2 + 4, h - 5, w * 0.46, 0.25, 0), "none")
+
+
 def _op(o):
     return "" if o == 1 else ' stop-opacity="%s"' % o
 
