@@ -1,5 +1,7 @@
 """Draws room 4, the greenhouse: the room, its things in each state, the close-ups and the flood
 board. Run it to rewrite assets/svg/greenhouse/*.svg."""
+import math
+import random
 import sys
 
 from rooms45_kit import INK, back_button, cast_shadow, drop_zone, mix, shade, tap_glow, tint, write
@@ -73,9 +75,8 @@ def room(s):
         s.rect(x, 266, 10, 70, s.vgrad(shade(WOOD, 0.1), 266, 70), INK, 2)
     s.shadow(230, 338, 80, 8, 0.25)
     # fern in the left corner
-    for a in range(7):
-        s.path("M120 420 q%d %d %d %d" % (-30 + a * 10, -90 + abs(a - 3) * 12, -50 + a * 17, -60 + abs(a - 3) * 14),
-               "none", shade(LEAF, 0.1 + 0.04 * (a % 2)), 4)
+    leaves(s, 120, 412, 3.2, shade(LEAF, 0.1))
+    leaves(s, 116, 414, 2.2, mix(LEAF, "#3f8f3a", 0.5))
     s.path("M96 410 L144 410 L138 450 L102 450Z", s.vgrad(POT, 410, 40), INK, 2)
     # the house's name on an enamel sign
     s.rect(154, 60, 252, 28, s.vgrad("#1f3a26", 60, 28, 0.15), INK, 2, rx=5)
@@ -220,13 +221,15 @@ def pump_close(s, state):
 
 # the folded note (room 100 x 60, close up 400 x 220) ---------------------------------------------------
 def note_pinned(s, w=100, h=60):
-    s.shadow(w / 2 + 3, h - 6, w * 0.36, 4)
-    s.poly([(20, 12), (78, 8), (82, 48), (24, 52)], s.dgrad(PAPER, 20, 8, 62, 44), INK, 2)
-    s.line(51, 10, 53, 50, shade(PAPER, 0.2), 1.5)
-    s.poly([(53, 10), (78, 8), (82, 48), (55, 50)], shade(PAPER, 0.08), INK, 1.5)
-    for y in (22, 30, 38):
-        s.line(28, y, 46, y - 1, "#8a7f70", 1.5)
-    s.circle(50, 11, 4, "#d0453b", INK, 1.5)
+    # a note folded in three, pinned to the glazing bar; its lower third curls away from the glass
+    s.shadow(w / 2 + 4, h - 5, w * 0.3, 3)
+    s.poly([(30, 8), (72, 6), (73, 22), (31, 24)], s.dgrad(PAPER, 30, 6, 43, 18), INK, 2)
+    s.poly([(31, 24), (73, 22), (74, 38), (32, 40)], shade(PAPER, 0.1), INK, 2)
+    s.poly([(32, 40), (74, 38), (78, 52), (28, 55)], s.dgrad(tint(PAPER, 0.2), 28, 38, 50, 17), INK, 2)
+    for y in (13, 17):
+        s.line(38, y, 62, y - 1, "#8a7f70", 1.5)
+    s.circle(51, 10, 4, "#d0453b", INK, 1.5)
+    s.hl(34, 43, 30, 3, op=0.3)
 
 
 def note_open(s, state, w=400, h=220):
@@ -369,7 +372,6 @@ def flood_cell(s, colour, w=48, h=48):
     elif colour == 3:  # the sun
         s.circle(24, 24, 8, "none", ink, 3, opacity=op)
         for a in range(8):
-            import math
             dx, dy = math.cos(a * math.pi / 4), math.sin(a * math.pi / 4)
             s.line(24 + dx * 12, 24 + dy * 12, 24 + dx * 17, 24 + dy * 17, ink, 3, opacity=op)
     elif colour == 4:  # a leaf
@@ -440,7 +442,6 @@ def seed_close(s, state, w=400, h=280):
         s.rect(110, 200, 180, 56, s.vgrad(tint(WOOD, 0.1), 200, 56), INK, 2, rx=2)
         s.circle(200, 228, 5, "#c9a227", INK, 1.5)
     if state == "bugs":
-        import random
         rnd = random.Random(4)
         for _ in range(14):
             x, y = rnd.uniform(80, 320), rnd.uniform(60, 250)
