@@ -123,6 +123,29 @@ TEST(ArtConsistency, InventoryBarAndItems) {
         if (id == 55) { EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3"})); }
         if (id == 58) { EXPECT_EQ(kids, (std::set<std::string>{"b1", "b2", "b3", "b4"})); }
     }
+    // Each item is one thing wherever it shows: its icon in the bar and its frame of the item picture
+    // (the fly-in, the drag, the examined item) name the same drawing, and the pieces a set icon
+    // shows are the set's own items, in the order their rules place them.
+    const rt::ClipDef& picture = art.def(art.child("Ads", "called", 4)->className);
+    auto pictureOf = [&](int id) { return picture.lookAt(id) ? picture.lookAt(id)->picture : ""; };
+    std::set<std::string> drawings;
+    for (int id = 1; id <= 67; ++id) {
+        const std::string big = pictureOf(id);
+        ASSERT_EQ(big.rfind("items/", 0), 0u) << "item " << id << " picture '" << big << "'";
+        drawings.insert(big);
+        const rt::Look* icon = art.def(art.child(strip, "md" + std::to_string(id), 1)->className).lookAt(1);
+        ASSERT_NE(icon, nullptr) << id;
+        EXPECT_EQ(icon->picture, "items/icon/" + big.substr(6)) << "icon of item " << id;
+    }
+    EXPECT_EQ(drawings.size(), 67u) << "two items share a drawing";
+    for (const auto& r : inventory::itemRules()) {
+        if (!r.setIcon) continue;
+        const rt::ChildDef* piece =
+            art.child(art.child(strip, "md" + std::to_string(r.setIcon), 1)->className, r.iconPiece, 1);
+        ASSERT_NE(piece, nullptr) << r.iconPiece;
+        EXPECT_EQ(piece->look.picture, "items/set/" + pictureOf(r.item).substr(6))
+            << r.iconPiece << " of set icon " << r.setIcon << " for item " << r.item;
+    }
     // A slot for every position the held list can reach: one per item that can be held at once.
     for (int k = 0; k < 62; ++k) EXPECT_NE(art.child(strip, "nn" + std::to_string(k), 1), nullptr) << k;
     EXPECT_NE(art.child(art.child("Ads", "panel", 4)->className, "btn", 1), nullptr);
