@@ -112,10 +112,10 @@ def drawer(s, state, w=140, h=85):
     else:
         # pulled out: the slot above, the drawer's inside, its front low down
         s.rect(8 * k, 4 * k, w - 16 * k, 16 * k, "#140e0a", INK, 2)
-        s.poly([(8 * k, 20 * k), (w - 8 * k, 20 * k), (w - 2, h - 12 * k), (2, h - 12 * k)], s.vgrad("#3a2618", 20 * k, h - 32 * k, 0.15), INK, 2)
-        s.poly([(16 * k, 26 * k), (w - 16 * k, 26 * k), (w - 12 * k, h - 14 * k), (12 * k, h - 14 * k)], s.vgrad("#24170e", 26 * k, h - 40 * k, 0.1), INK, 1.5)
-        s.rect(0, h - 14 * k, w, 13 * k, s.vgrad(tint(WOOD, 0.08), h - 14 * k, 13 * k), INK, 2, rx=2)
-        s.rect(w / 2 - 18 * k, h - 11 * k, 36 * k, 7 * k, s.vgrad(GOLD, h - 11 * k, 7 * k), INK, 1.5, rx=3 * k)
+        s.poly([(8 * k, 20 * k), (w - 8 * k, 20 * k), (w - 2, h - 7 * k), (2, h - 7 * k)], s.vgrad("#3a2618", 20 * k, h - 27 * k, 0.15), INK, 2)
+        s.poly([(16 * k, 26 * k), (w - 16 * k, 26 * k), (w - 12 * k, h - 9 * k), (12 * k, h - 9 * k)], s.vgrad("#24170e", 26 * k, h - 35 * k, 0.1), INK, 1.5)
+        s.rect(0, h - 8 * k, w, 7 * k, s.vgrad(tint(WOOD, 0.08), h - 8 * k, 7 * k), INK, 2, rx=2)
+        s.rect(w / 2 - 18 * k, h - 6.5 * k, 36 * k, 4 * k, s.vgrad(GOLD, h - 6.5 * k, 4 * k), INK, 1.5, rx=2 * k)
 
 
 def drawer_close(s, state, w=420, h=320):
@@ -171,6 +171,9 @@ def stand(s, state, w=140, h=120):
         for x in (w / 2 - 8, w / 2 + 4):
             s.circle(x + 2, 92, 3, GOLD, INK, 1.5)
     else:
+        # opened by the three flowers, which stay in their troughs
+        for y in (2, 19, 36):
+            s.place(3, y, 1, flower_row)
         s.rect(12, 72, w - 24, h - 80, s.vgrad("#1e140c", 72, h - 80, 0.1), INK, 2)
         s.poly([(0, 72), (12, 72), (12, h - 8), (0, h - 2)], s.vgrad(WOOD, 72, h - 74), INK, 2)
         s.poly([(w, 72), (w - 12, 72), (w - 12, h - 8), (w, h - 2)], s.vgrad(WOOD, 72, h - 74), INK, 2)
@@ -216,6 +219,9 @@ def stand_close(s, state, w=420, h=320):
     for x, c in ((180, "#e86a8a"), (210, "#f0a040"), (240, "#c070d0")):
         s.line(x, 108, 210, 142, "#3f7a34", 2)
         blossom(s, x, 104, 9, c)
+    if state != "closed":
+        for x in (30, 155, 280):
+            s.place(x, 200, 1, flower_bunch)
     if state == "opening":
         s.rect(30, 280, 360, 40, "#000000", "none", opacity=0.4)
     if state == "open":
