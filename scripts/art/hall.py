@@ -402,8 +402,15 @@ def door(s, state, w=170, h=310):
     # the casing, then what is seen in the doorway
     s.rect(6, 0, w - 12, h - 8, s.vgrad(shade(WALL2, 0.3), 0, h), INK, 3, rx=6)
     if state != "closed":
-        s.rect(14, 10, w - 28, h - 26, s.lin("#fdfdf8", "#cfe2f2", 0, 10, 0, h - 16), INK, 2, rx=4)
-        s.path("M14 %d Q60 %d 90 %d T%d %d L%d %d L14 %dZ" % (h - 70, h - 96, h - 80, w - 14, h - 90, w - 14, h - 16, h - 16), SNOW, "none")
+        # outside: a winter morning, pines on the snow and a trodden path leading away
+        s.rect(14, 10, w - 28, h - 26, s.lin("#8fbde6", "#eef5fb", 0, 10, 0, h - 110), INK, 2, rx=4)
+        s.circle(48, 60, 14, "#fff6d0", "none", opacity=0.9)
+        for x, top in ((30, 170), (58, 150), (110, 160), (140, 176)):
+            s.poly([(x, top), (x + 16, top + 52), (x - 16, top + 52)], s.lin("#3d6b4f", "#23402f", 0, top, 0, top + 52), INK, 1.5)
+            s.poly([(x - 10, top + 26), (x + 10, top + 26), (x, top + 12)], SNOW, "none", opacity=0.8)
+        s.path("M14 %d Q60 %d 90 %d T%d %d L%d %d L14 %dZ" % (h - 90, h - 110, h - 96, w - 14, h - 104, w - 14, h - 16, h - 16), SNOW, "none")
+        s.poly([(78, h - 100), (92, h - 100), (120, h - 16), (50, h - 16)], "#d6e4ef", "none")
+        s.rect(14, 10, w - 28, h - 26, "none", INK, 2, rx=4)
         s.poly([(14, h - 16), (w - 14, h - 16), (w + 40, h), (-40, h)], "#fff8d8", "none", opacity=0.5)
     if state == "closed":
         s.rect(14, 10, w - 28, h - 26, s.dgrad(OAK, 14, 10, w - 28, h - 26), INK, 2, rx=4)
