@@ -121,6 +121,7 @@ def draw_controls(out):
                     (150, 300, 9), (650, 300, 9)):
         snowflake(s, x, y, r, op=0.55)
     write("ui/pause_overlay", s, out)
+    write("ui/button_gold_160x56", button(160, 56, GOLD), out)
 
 
 def star(s, cx, cy, r, colour, op=1):
