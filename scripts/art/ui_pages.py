@@ -9,6 +9,7 @@ its own picture; numbers a page shows are drawn as strokes, so they read without
 """
 import math
 
+from ui_screens import button
 from ui_svg import GOLD, INK, SNOW, Svg, darker, digits_centred, lighter, write
 
 PAPER, WOOD, BRASS, STEEL = "#efe6d2", "#9a6a40", "#c9a227", "#9aa7b0"
@@ -43,11 +44,7 @@ def draw_panel(out):
     s.rect(1.5, 1.5, 517, 28, "#ffffff", stroke=None, rx=14, opacity=0.06)
     write("pages/panel", s, out)
 
-    s = Svg(56, 48)
-    s.rect(1.5, 2.5, 53, 45, darker("#c0392b", 0.55), stroke=None, rx=12)
-    s.rect(1.5, 1.5, 53, 44, lit(s, "#c0392b", 0, 0, 56, 48), rx=12)
-    s.gloss(5, 4, 46, 16, rx=8, op=0.22)
-    write("pages/close", s, out)
+    write("pages/close", button(56, 48, "#c0392b"), out)
 
     # A tap mark: a soft ring of light and a small pointing hand in its corner.
     def tap_mark(w, h, hand):

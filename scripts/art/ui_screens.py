@@ -17,7 +17,7 @@ def button(w, h, colour, rx=None):
     s = Svg(w, h)
     rx = min(h / 3, 14) if rx is None else rx
     s.rect(1.5, 2.5, w - 3, h - 3, darker(colour, 0.55), stroke=None, rx=rx)
-    s.rect(1.5, 1.5, w - 3, h - 4, s.lin(lighter(colour, 0.3), darker(colour, 0.22), 0, 0, w * 0.3, h),
+    s.rect(1.5, 1.5, w - 3, h - 4, s.lin(lighter(colour, 0.35), darker(colour, 0.15), 0, 0, w * 0.3, h),
            rx=rx)
     s.gloss(5, 4, w - 10, h * 0.36, rx=rx * 0.7, op=0.22)
     return s
