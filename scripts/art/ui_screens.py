@@ -35,7 +35,7 @@ def snowflake(s, cx, cy, r, colour=SNOW, op=0.8, sw=1.5):
             s.line(bx, by, bx + 0.3 * r * math.cos(b), by + 0.3 * r * math.sin(b), colour, sw, opacity=op)
 
 
-def night_panel(w, h, trim=GOLD, rx=14, op=1):
+def night_panel(w, h, trim=GOLD, rx=14, op=1, flakes=False):
     """The game's dialog: a night-blue plate with a thin warm trim and two flakes in its corners."""
     s = Svg(w, h)
     s.rect(2, 3, w - 4, h - 4, "#000000", stroke=None, rx=rx, opacity=0.35 * op)
@@ -43,7 +43,7 @@ def night_panel(w, h, trim=GOLD, rx=14, op=1):
            fill_opacity=op)
     s.rect(6, 6, w - 12, h - 14, "none", stroke=trim, sw=1.5, rx=max(rx - 4, 2), opacity=0.7)
     s.gloss(8, 8, w - 16, min(24, h * 0.18), rx=rx * 0.5, op=0.06)
-    if h >= 70 and w >= 140:
+    if flakes:  # only where no words come near the corners
         snowflake(s, 18, 18, 6, op=0.45, sw=1.2)
         snowflake(s, w - 18, h - 20, 6, op=0.45, sw=1.2)
     return s
@@ -237,7 +237,7 @@ def draw_screens(out):
 
 
 def draw_offers(out):
-    write("ui/offer_board", night_panel(460, 270), out)
+    write("ui/offer_board", night_panel(460, 270, flakes=True), out)
     write("ui/button_gold_180x56", button(180, 56, GOLD), out)
     write("ui/button_slate_180x56", button(180, 56, SLATE), out)
     write("ui/link_150x48", button(150, 48, "#2a3e55"), out)
