@@ -447,7 +447,9 @@ def clue_page(state):
         s.path(f"M{x + 40} {y}Q{x + 60} {y + 70} {x + 50} {y + h}M{x + 160} {y}Q{x + 150} {y + 80} {x + 175} {y + h}",
                "none", darker("#6d4b8d", 0.3), 2)
         return s
-    digits_centred(s, "10-5-7", x + w / 2, y + h / 2 - 4, 8, "#37474f", sw=1.2)
+    # Too small to read at any size: a speck of writing, the numbers only under the lens.
+    cx, cy = x + w / 2, y + h / 2
+    s.path(f"M{cx - 14} {cy}q2 -3 4 0t4 0t4 0t4 0t4 0t4 0t4 0", "none", "#37474f", 1.2)
     if state == 2:
         cx, cy, r = x + w / 2, y + h / 2, 76
         s.line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.5, cy + r * 1.5, INK, 16)
@@ -631,7 +633,7 @@ def phone_screen(state):
         for k in range(3):
             s.circle(32 + k * 18, 70, 5, "#4fc3f7", stroke=None, opacity=0.4 + 0.2 * k)
     else:
-        digits_centred(s, "6-5-5", 50, 52, 34, SNOW, sw=5)
+        digits_centred(s, "6-5-5", 50, 56, 26, SNOW, sw=4.5)
         s.gloss(8, 8, 84, 20, rx=6, op=0.15)
     return s
 
@@ -656,9 +658,10 @@ def balloon_page(state):
             a = k * math.pi / 8
             pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
         s.poly(pts, s.rad("#fff3b0", "#ffb300", cx, cy, 80), sw=2)
-    for k, (dx, dy, a) in enumerate(((-70, 60, 20), (60, 40, -30), (-20, 120, 60), (50, 130, 10))):
+    s.poly([(cx - 8, cy + 80), (cx + 8, cy + 80), (cx, cy + 68)], "#8e24aa", sw=1.5)  # the knot, left on its string
+    for dx, dy, a in ((-90, 40, 20), (70, 20, -30), (-60, 120, 60), (80, 110, 10), (0, -40, -50)):
         s.group(f"translate({cx + dx} {cy + dy}) rotate({a})",
-                lambda: s.path("M0 0L22 -6L18 8L4 12Z", lit(s, "#ab47bc", 0, -6, 22, 18), sw=1.5))
+                lambda: s.path("M0 0C14 -10 30 -8 40 -2L32 14C22 20 10 22 4 16Z", lit(s, "#ab47bc", 0, -10, 40, 32)))
     return s
 
 

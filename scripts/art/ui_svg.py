@@ -152,9 +152,12 @@ _DIGITS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5
            "7": "abc", "8": "abcdefg", "9": "abcdfg", "-": "g"}
 
 
+_NARROW = {"-": 0.45, "1": 0.3}  # a dash and a one take less room than the other digits
+
+
 def digits_width(s, h):
     w = 0.55 * h
-    return sum((0.45 * w if c == "-" else w) for c in s) + 0.3 * h * (len(s) - 1)
+    return sum(_NARROW.get(c, 1) * w for c in s) + 0.3 * h * (len(s) - 1)
 
 
 def digits(svg, s, x, y, h, color, sw=None, halo=None):
@@ -163,7 +166,7 @@ def digits(svg, s, x, y, h, color, sw=None, halo=None):
     sw = sw or max(2.0, h / 7)
     d, cx = [], x
     for c in s:
-        cw = 0.45 * w if c == "-" else w
+        cw = _NARROW.get(c, 1) * w
         for seg in _DIGITS[c]:
             (x1, y1), (x2, y2) = _SEGMENTS[seg]
             if c == "-":
