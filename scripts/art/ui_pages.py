@@ -167,6 +167,20 @@ def rope_coil(s, cx, cy, rx, ry):
         s.ellipse(cx + k * 4 - 4, cy, rx - k * 5, ry - k * 3, "none", "#c8a373", 3.5)
 
 
+def power_band(s, x, y):
+    """The mobile's power band in its 100 x 40 place, top left at (x, y)."""
+    s.rect(x + 6, y + 10, 88, 20, lit(s, "#8e44ad", x + 6, y + 10, 88, 20), rx=10)
+    s.rect(x + 40, y + 6, 20, 28, "#c9d2d8", sw=1.5, rx=3)
+
+
+def wire(s, x, y):
+    d = f"M{x + 8} {y + 20}C{x + 30} {y} {x + 40} {y + 40} {x + 60} {y + 20}S{x + 84} {y + 8} {x + 92} {y + 20}"
+    s.path(d, "none", INK, 7)
+    s.path(d, "none", "#8d5e37", 4)
+    for px in (x + 8, x + 92):
+        s.rect(px - 6, y + 15, 12, 10, BRASS, sw=1.5, rx=2)
+
+
 def draw_results(out):
     write("pages/got_gum", card(lambda s: [gum_stick(s, 14, 12), gum_stick(s, 30, 24)]), out)
     write("pages/got_keys", card(lambda s: [key_shape(s, 22, 18, 0.9, angle=10), key_shape(s, 30, 28, 0.9, "#b0b8bf", -8)]),
@@ -198,14 +212,10 @@ def draw_results(out):
     rope_coil(s, 45, 20, 38, 15)
     write("pages/rope", s, out)
     s = Svg(100, 40)
-    s.rect(6, 10, 88, 20, lit(s, "#8e44ad", 6, 10, 88, 20), rx=10)
-    s.rect(40, 6, 20, 28, "#c9d2d8", sw=1.5, rx=3)
+    power_band(s, 0, 0)
     write("pages/power_band", s, out)
     s = Svg(100, 40)
-    s.path("M8 20C30 0 40 40 60 20S84 8 92 20", "none", INK, 7)
-    s.path("M8 20C30 0 40 40 60 20S84 8 92 20", "none", "#8d5e37", 4)
-    for x in (8, 92):
-        s.rect(x - 6, 15, 12, 10, BRASS, sw=1.5, rx=2)
+    wire(s, 0, 0)
     write("pages/wire", s, out)
     s = Svg(60, 40)
     remote_small(s, 3, 8, 54, 24)
@@ -606,6 +616,9 @@ def phone_page(state):
     s.rect(x + 10, y + 14, w - 20, 64, "#1a2428", sw=1.5, rx=8)
     for sx in (40, 150):   # the sockets of the power band and the wire
         s.rect(sx + 2, 42, 96, 36, "#0f1518", "#78909c", 1.5, rx=6)
+    if state >= 3:  # both fitted: the page's own parts show them only while it waits for them
+        power_band(s, 40, 40)
+        wire(s, 150, 40)
     led = "#ffb300" if state == 3 else ("#2ecc71" if state >= 4 else "#263238")
     s.circle(x + w - 26, y + 110, 7, led, sw=1.5)
     s.rect(x + 20, y + 96, 150, 80, "#263238", sw=1.5, rx=6)
