@@ -221,7 +221,8 @@ def draw_screens(out):
     write("ui/exit_dialog", night_panel(150, 78, trim=ICE, rx=10), out)
     write("ui/button_red_80x48", button(80, 48, RED), out)
 
-    # Frost along the title's edges: icicles above, a drift of snow below.
+    # Icicles along the title's top edge; the bottom edge stays a faint tint, which lets the
+    # buttons standing on it show through.
     s = Svg(800, 14)
     s.rect(0, 0, 800, 5, s.lin(SNOW, "#cfe0ee", 0, 0, 0, 5), stroke=None, opacity=0.85)
     for i in range(40):
@@ -230,10 +231,6 @@ def draw_screens(out):
         s.poly([(x, 4), (x + 8, 4), (x + 4, 4 + ln)], s.lin(SNOW, "#a8c6dc", 0, 4, 0, 14), stroke=None,
                opacity=0.8)
     write("ui/frost_top", s, out)
-    s = Svg(800, 14)
-    s.path("M0 8C60 2 120 10 200 5C280 0 340 9 420 5C500 1 580 10 660 4C720 1 760 6 800 4L800 14L0 14Z",
-           s.lin(SNOW, "#b9c8d6", 0, 0, 0, 14), stroke=None, opacity=0.9)
-    write("ui/frost_bottom", s, out)
 
 
 def draw_offers(out):
