@@ -30,6 +30,7 @@
 #include "services/video_ads.h"
 #include "services/walkthrough_offer.h"
 #include "shell/clock.h"
+#include "shell/labels_switch.h"
 #include "shell/sound_switches.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
@@ -116,6 +117,7 @@ private:
     state::SaveGame save_{fields_, play_};
     state::PlayerSettings settings_;
     SoundSwitches soundSwitches_{rt_, settings_};
+    LabelsSwitch labelsSwitch_{rt_, settings_};
     rooms::Navigation nav_{timeline_};
     rooms::RoomClips rooms_{timeline_, nav_};
     inventory::Bar bar_{timeline_, nav_};
