@@ -383,10 +383,6 @@ def flood_cell(s, colour, w=48, h=48):
     s.hl(12, 9, 10, 4, rx=2, op=0.3)
 
 
-def cell_gloss(s, w=22, h=18):
-    s.ellipse(w / 2, h / 2, w / 2, h / 2, s.rad("#ffffff", "#ffffff", w / 2, h / 2, w / 2, 0.18, 0), "none")
-
-
 def move_marker(s, spent, w=50, h=26):
     if spent:
         s.rect(2, 2, w - 4, h - 4, s.vgrad("#7d8b92", 2, h - 4), INK, 2, rx=11)
@@ -584,7 +580,6 @@ PICTURES = [
     ("holder_open", 400, 300, holder, ("open",)),
     ("holder_zoom", 540, 400, holder_zoom, ()),
     ("flood_board", 520, 400, flood_board, ()),
-    ("cell_gloss", 22, 18, cell_gloss, ()),
     ("marker_blank", 50, 26, move_marker, (False,)),
     ("marker_spent", 50, 26, move_marker, (True,)),
     ("reset", 100, 48, wood_button, ()),
