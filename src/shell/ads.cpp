@@ -37,6 +37,7 @@ void Ads::registerFields() {
     video_.registerFields(fields_);
     drag_.registerFields(fields_);
     panel_.registerFields(fields_);
+    hints_.registerFields(fields_);
 }
 
 void Ads::registerScripts() {

@@ -15,7 +15,9 @@
 #include "puzzles/ending.h"
 #include "puzzles/exit_keypad.h"
 #include "puzzles/flood_board.h"
+#include "puzzles/hints.h"
 #include "puzzles/lamp_panel.h"
+#include "puzzles/notebook.h"
 #include "puzzles/page_puzzles.h"
 #include "puzzles/wheel_box.h"
 #include "rooms/navigation.h"
@@ -60,6 +62,7 @@ public:
     inventory::DragDrop& drag() { return drag_; }
     puzzles::FloodBoard& floodBoard() { return flood_; }
     GameClock& clock() { return clock_; }
+    puzzles::Hints& hints() { return hints_; }
     services::AdService& ads() { return ads_; }
     services::VideoAds& video() { return video_; }
 
@@ -124,6 +127,8 @@ private:
     puzzles::LampPanel lamps_{rt_, nav_, closeups_};
     puzzles::WheelBox wheel_{rt_, nav_, bar_, closeups_};
     puzzles::Ending ending_{timeline_, nav_, *this};
+    puzzles::Hints hints_{timeline_, nav_};
+    puzzles::Notebook notebook_{timeline_, nav_};
     services::AdService ads_{timeline_, play_, svc_.ads, *this};
     services::VideoAds video_{timeline_, svc_.video, *this};
     services::WalkthroughOffer offer_{timeline_, video_, svc_.device};

@@ -32,6 +32,7 @@ void Ads::frame1() {
     play_.once = false;
     clock_.reset();
     drag_.reset();
+    hints_.reset();
     myFormatLoaded = true;
 }
 

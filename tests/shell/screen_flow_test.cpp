@@ -33,7 +33,7 @@ TEST_F(GameTest, FirstRoomViewArmsTheControlsAndHidesTheOverlays) {
         launch();
         play(std::string(kPastSplash) + (continued ? "tap loadbtn\nexpect root.label main\n" : kToMain));
         auto at = [this](const char* path) { return rt::findPath(shell().root(), path); };
-        for (const char* path : {"pannals", "pause_btn", "walk_btn", "Left_btn"}) EXPECT_TRUE(at(path)->buttonMode) << path;
+        for (const char* path : {"pannals", "pause_btn", "walk_btn", "hint_btn", "Right_btn"}) EXPECT_TRUE(at(path)->buttonMode) << path;
         for (const char* path : {"pannals", "panel.btn", "walk_btn", "Left_btn"}) EXPECT_FALSE(at(path)->tabEnabled) << path;
         EXPECT_TRUE(at("panel.btn")->has(rt::EventType::PointerDown, "btncloserfuns"));
         play("expect BlackTween.visible false\n");

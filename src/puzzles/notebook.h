@@ -1,0 +1,28 @@
+#pragma once
+// The notebook: every clue the player has seen so far (the notes' lamp wiring, the codes the clue
+// clips showed, the flood board's goal), written down as it was seen, so that none has to be looked
+// up again. It opens from its button beside the bar and only reads the world state.
+#include <string>
+
+#include "rooms/navigation.h"
+#include "state/main_timeline.h"
+
+namespace puzzles {
+
+class Notebook {
+public:
+    Notebook(state::MainTimeline& timeline, rooms::Navigation& nav) : tl_(timeline), nav_(nav) {}
+
+    // The notebook's button and its close button (the first-entry setup).
+    void arm();
+    void open();
+    void close();
+    // The notebook's page as the world state stands: one clue a line.
+    static std::string text();
+
+private:
+    state::MainTimeline& tl_;
+    rooms::Navigation& nav_;
+};
+
+}  // namespace puzzles
