@@ -32,14 +32,20 @@ bool Hints::allSet(const std::vector<const char*>& flags) {
     return true;
 }
 
-const HintStep* Hints::next() {
+std::vector<const HintStep*> Hints::doable() {
+    std::vector<const HintStep*> out;
     for (const auto& step : hintSteps()) {
         if (allSet(step.done) || !allSet(step.needs)) continue;
         // The rooms past the study lie behind its door.
         if (step.room != Room::Study && step.room != Room::Bar && !state::MyVar::key3_hit) continue;
-        return &step;
+        out.push_back(&step);
     }
-    return nullptr;
+    return out;
+}
+
+const HintStep* Hints::next() {
+    const auto rows = doable();
+    return rows.empty() ? nullptr : rows.front();
 }
 
 std::string Hints::words(const HintStep& step, int level) {

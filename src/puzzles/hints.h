@@ -24,7 +24,9 @@ public:
     // Back to a new game: no hint taken.
     void reset();
 
-    // The row a hint is about now: the first not done whose needs are all set; null when none is.
+    // The rows that can be done now: not done, and their needs all set, in the table's order.
+    static std::vector<const HintStep*> doable();
+    // The row a hint is about now: the first that can be done; null when none can.
     static const HintStep* next();
     // True when every flag of `flags` is set.
     static bool allSet(const std::vector<const char*>& flags);

@@ -17,6 +17,7 @@ const std::vector<Clue>& clues() {
         {"click34", "Lamp panel: button 1 lights the right lamp."},
         {"click35", "Lamp panel: button 2 lights the left lamp."},
         {"click36", "Lamp panel: button 3 lights the middle lamp."},
+        {"spary1_hit", "Pad: a wheel turned three times."},
         {"lighter_hit", "Candle light: 8 - 2 - 5."},
         {"remote_hit", "TV screen: 4 - 6 - 5."},
         {"click31", "Chain tag: the board's goal is every cell colour 4 (green)."},
