@@ -1,32 +1,39 @@
 #include "rooms/answer_line.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "runtime/runtime.h"
 
 namespace rooms {
 
+namespace {
+constexpr const char* kFadeKey = "answerFade";
+}
+
+// The line fades frame by frame on the clock rather than by a timer and a tween: it is no step
+// of the game that anything waits for (a script's `idle` included).
 void AnswerLine::say(const std::string& line, double ms) {
     rt::DisplayObject* o = tl_.ctl(kField);
     rt::TextField* field = o ? o->asText() : nullptr;
     if (!field) return;  // not in a room view
     rt::Runtime& rt = tl_.runtime();
-    if (fade_) rt.timers().clearTimer(fade_);
-    // A fade still running gives way to the new line at full strength.
-    if (rt.tweens().tweening(field)) rt.tweens().tween(field->shared_from_this(), {{rt::Prop::Alpha, 1}}, 0);
     field->text = line;
     field->alpha = 1;
     field->visible = true;
+    const double shownAt = rt.nowMs();
     std::weak_ptr<rt::DisplayObject> weak = field->shared_from_this();
-    fade_ = rt.timers().setTimeout(ms, [this, weak, &rt] {
-        fade_ = 0;
+    field->off(rt::EventType::EnterFrame, kFadeKey);
+    field->on(rt::EventType::EnterFrame, kFadeKey, [weak, &rt, shownAt, ms](const rt::Event&) {
         auto f = weak.lock();
         if (!f) return;
-        rt.tweens().tween(f, {{rt::Prop::Alpha, 0}}, kFadeMs, rt::Ease::Default, [weak] {
-            if (auto g = weak.lock())
-                if (g->alpha == 0) g->asText()->text.clear();
-        });
-    }, field->shared_from_this());
+        const double t = (rt.nowMs() - shownAt - ms) / kFadeMs;
+        if (t <= 0) return;
+        f->alpha = static_cast<float>(std::max(0.0, 1.0 - t));
+        if (t < 1) return;
+        f->asText()->text.clear();
+        f->off(rt::EventType::EnterFrame, kFadeKey);
+    });
 }
 
 std::string AnswerLine::shown() const {

@@ -4,7 +4,6 @@
 // hints. It stays a few seconds, then fades; a new line replaces the one shown.
 #include <string>
 
-#include "runtime/timers.h"
 #include "state/main_timeline.h"
 
 namespace rooms {
@@ -25,7 +24,6 @@ public:
 
 private:
     state::MainTimeline& tl_;
-    rt::TimerId fade_ = 0;
 };
 
 }  // namespace rooms
