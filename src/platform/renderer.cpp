@@ -231,12 +231,13 @@ bool StageRenderer::visible(const SDL_FRect& px) const {
 
 // ---- the tree ----
 
-void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
+void StageRenderer::draw(rt::Runtime& rt, const SDL_Rect& view) {
     ++frame_;
-    outSx_ = outWidth / rt::Runtime::kStageWidth;
-    outSy_ = outHeight / rt::Runtime::kStageHeight;
-    view_ = SDL_Rect{0, 0, outWidth, outHeight};
-    SDL_RenderSetViewport(renderer_, nullptr);
+    outSx_ = static_cast<float>(view.w) / rt::Runtime::kStageWidth;
+    outSy_ = static_cast<float>(view.h) / rt::Runtime::kStageHeight;
+    // Drawing and clipping are in the viewport's own coordinates.
+    view_ = SDL_Rect{0, 0, view.w, view.h};
+    SDL_RenderSetViewport(renderer_, &view);
     clip_ = nullptr;
     list_.start(view_);
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});

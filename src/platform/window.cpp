@@ -73,17 +73,7 @@ bool DesktopWindow::open(std::string& error) {
         return false;
     }
     if (!opts_.inPage) SDL_SetWindowMinimumSize(window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
-    // With a window manager the title bar and frame take room too: fit again without them.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if ((opts_.width <= 0 || opts_.height <= 0) && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-        top + bottom + left + right > 0) {
-        SDL_Rect area{0, 0, 0, 0};
-        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) == 0) {
-            place = fitStage(area.x, area.y, area.w, area.h, left + right, top + bottom);
-            SDL_SetWindowSize(window_, place.w, place.h);
-            SDL_SetWindowPosition(window_, place.x + left, place.y + top);
-        }
-    }
+    bordersFitted_ = opts_.inPage || (opts_.width > 0 && opts_.height > 0) || fitWithBorders();
     renderer_ = openRenderer(window_);
     if (!renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -92,6 +82,21 @@ bool DesktopWindow::open(std::string& error) {
     stage_ = std::make_unique<StageRenderer>(renderer_, opts_.fontFile);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+}
+
+// With a window manager the title bar and frame take room too: the window is fitted again without
+// them. A window manager tells its frame only once the window is mapped, so this is tried again
+// as the window is shown; true once the frame was known and taken into account.
+bool DesktopWindow::fitWithBorders() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top + bottom + left + right <= 0)
+        return false;
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) != 0) return false;
+    const WindowPlace place = fitStage(area.x, area.y, area.w, area.h, left + right, top + bottom);
+    SDL_SetWindowSize(window_, place.w, place.h);
+    SDL_SetWindowPosition(window_, place.x + left, place.y + top);
     return true;
 }
 
@@ -109,12 +114,23 @@ WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW, in
     return {areaX + std::max(0, (areaW - borderW - w) / 2), areaY + std::max(0, (areaH - borderH - h) / 2), w, h};
 }
 
-// Window pixels to stage units, in floating point: the stage fills the window exactly at any size.
-rt::Point DesktopWindow::toStage(int wx, int wy) const {
+WindowPlace letterbox(int w, int h) {
+    const double sw = rt::Runtime::kStageWidth, sh = rt::Runtime::kStageHeight;
+    w = std::max(1, w);
+    h = std::max(1, h);
+    const double k = std::min(w / sw, h / sh);
+    const int vw = std::max(1, static_cast<int>(std::lround(sw * k))), vh = std::max(1, static_cast<int>(std::lround(sh * k)));
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+// Window pixels to stage units, in floating point, through the stage's place in the window (the
+// bars beside it lie outside the stage).
+rt::Point DesktopWindow::toStage(float wx, float wy) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {static_cast<float>(wx) * rt::Runtime::kStageWidth / static_cast<float>(std::max(1, w)),
-            static_cast<float>(wy) * rt::Runtime::kStageHeight / static_cast<float>(std::max(1, h))};
+    const WindowPlace v = letterbox(w, h);
+    return {(wx - static_cast<float>(v.x)) * rt::Runtime::kStageWidth / static_cast<float>(v.w),
+            (wy - static_cast<float>(v.y)) * rt::Runtime::kStageHeight / static_cast<float>(v.h)};
 }
 
 void DesktopWindow::setActive(bool active) {
@@ -140,8 +156,11 @@ void DesktopWindow::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!opts_.inPage) setActive(true);
                     break;
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_EXPOSED:
+                    if (!bordersFitted_) bordersFitted_ = fitWithBorders();
                     dirty_ = true;
                     break;
                 default:
@@ -179,8 +198,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
             } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
                 break;
             }
-            rt::Point p{std::clamp(e.tfinger.x, 0.0f, 1.0f) * rt::Runtime::kStageWidth,
-                        std::clamp(e.tfinger.y, 0.0f, 1.0f) * rt::Runtime::kStageHeight};
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            rt::Point p = toStage(std::clamp(e.tfinger.x, 0.0f, 1.0f) * static_cast<float>(ww),
+                                  std::clamp(e.tfinger.y, 0.0f, 1.0f) * static_cast<float>(wh));
             if (e.type == SDL_FINGERDOWN) {
                 setActive(true);
                 rt_.input().pointerDown(p);
@@ -232,7 +253,9 @@ void DesktopWindow::updateCursor() {
 void DesktopWindow::drawFrame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    stage_->draw(rt_, w, h);
+    // The bars beside the stage are cleared with the rest of the output.
+    const WindowPlace v = letterbox(w, h);
+    stage_->draw(rt_, SDL_Rect{v.x, v.y, v.w, v.h});
     SDL_RenderPresent(renderer_);
     // Said once, for the start-up benchmark and anyone timing the start with -v.
     if (++framesDrawn_ == 1) rt::log(rt::LogLevel::Debug, "window: first frame shown");
