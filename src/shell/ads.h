@@ -66,6 +66,8 @@ public:
     services::AdService& ads() { return ads_; }
     services::VideoAds& video() { return video_; }
 
+    // A web address no browser opened: the player is told, and shown the address.
+    void linkNotOpened(const std::string& url);
     // The end of play, which the ending calls through its interface.
     void allremovedfuns() override;
     // A full-screen ad covers the game as the background does, and its closing brings it back.
