@@ -137,6 +137,7 @@ void DesktopWindow::setActive(bool active) {
     // One notification per change: a minimise and the focus loss it brings do not deactivate twice.
     if (active == active_) return;
     active_ = active;
+    if (active) activatedAt_ = SDL_GetTicks64();
     active ? rt_.activate() : rt_.deactivate();
 }
 
@@ -176,8 +177,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
             // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                setActive(true);  // a press on the window brings the game back to the front
+                if (wakes()) break;  // it only brings the game back to the front
                 rt_.input().pointerDown(toStage(e.button.x, e.button.y));
+            } else if (swallowUp_) {
+                swallowUp_ = false;
             } else {
                 rt_.input().pointerUp(toStage(e.button.x, e.button.y));
             }
@@ -203,11 +206,11 @@ void DesktopWindow::handle(const SDL_Event& e) {
             rt::Point p = toStage(std::clamp(e.tfinger.x, 0.0f, 1.0f) * static_cast<float>(ww),
                                   std::clamp(e.tfinger.y, 0.0f, 1.0f) * static_cast<float>(wh));
             if (e.type == SDL_FINGERDOWN) {
-                setActive(true);
-                rt_.input().pointerDown(p);
+                if (!wakes()) rt_.input().pointerDown(p);
             } else if (e.type == SDL_FINGERUP) {
                 fingerDown_ = false;
-                rt_.input().pointerUp(p);
+                if (swallowUp_) swallowUp_ = false;
+                else rt_.input().pointerUp(p);
             } else {
                 rt_.input().pointerMove(p);
             }
@@ -230,6 +233,17 @@ void DesktopWindow::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+// A press on the window while the game is in the background, or the one that gave the window its
+// focus back a moment ago, brings the game to the front and does nothing else: it does not also act
+// on what lies under it. Its release is dropped with it.
+bool DesktopWindow::wakes() {
+    const bool wasAway = !active_;
+    setActive(true);
+    if (!wasAway && SDL_GetTicks64() - activatedAt_ > kWakeMs) return false;
+    swallowUp_ = true;
+    return true;
 }
 
 void DesktopWindow::updateCursor() {

@@ -96,6 +96,7 @@ class DesktopWindow {
 
   private:
     void handle(const SDL_Event& e);
+    bool wakes();
     bool fitWithBorders();
     rt::Point toStage(float wx, float wy) const;
     void updateCursor();
@@ -113,6 +114,10 @@ class DesktopWindow {
     int cursorShown_ = -1;  // last SDL_ShowCursor state
     bool active_ = true;    // the game starts in the foreground
     bool closing_ = false;  // the window was closed
+    // How soon after the window got its focus back a press counts as the one that gave it.
+    static constexpr Uint64 kWakeMs = 250;
+    Uint64 activatedAt_ = 0;  // when the game last came to the front (SDL ticks)
+    bool swallowUp_ = false;  // the release of a press that only brought the game back
     bool bordersFitted_ = false;  // fitted with the window manager's frame, or no need to
     std::atomic<bool> quit_{false};
     bool dirty_ = true;        // draw even without a change on the stage (resize, expose, reset)

@@ -86,6 +86,10 @@ private:
     bool inFront() const { return appActive_ && !coveredBy_[0] && !coveredBy_[1]; }
     void toBackground();
     void backInFront();
+    // The "saved" sign: shown when going to the background has saved the game, hidden a moment
+    // after the game is back in front.
+    void showSavedSign();
+    void hideSavedSignSoon();
     bool phoneLifecycle_ = false;         // the lifecycle handlers are subscribed (a phone)
     bool appActive_ = true;               // the application is in front on the device
     bool coveredBy_[2] = {false, false};  // an interstitial, a video covers the game

@@ -143,3 +143,17 @@ TEST_F(GameTest, ExitDialogEndsTheApplicationAndTheFrostLetsPressesThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// Going to the background during play saves the game, and a "saved" sign says so; it stays while
+// the game is away and goes a moment after it is back.
+TEST_F(GameTest, TheSavedSignShowsWhenGoingToTheBackgroundSaves) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "expect saved_sign.visible false\nbackground\nexpect saved_sign.visible true\n"
+         "wait 5000\nexpect saved_sign.visible true\nforeground\nwait 1500\nexpect saved_sign.visible true\n"
+         "wait 1000\nexpect saved_sign.visible false\n");
+    EXPECT_TRUE(recordOnDevice());
+}
+
+}  // namespace
