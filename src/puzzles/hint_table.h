@@ -13,8 +13,8 @@ struct HintStep {
     enum class Kind { Find, Open, Use, Read, Examine } kind;
     Room room;                       // where it is done (Bar: on an item's page)
     std::vector<const char*> done;   // all set: the step is done
-    std::vector<const char*> needs;  // all set: the step can be done (the rooms past the study also
-                                     // need their door open, which the table adds itself)
+    std::vector<const char*> needs;  // all set: the step can be done (a row of a room past the study
+                                     // also needs the study's door open, which Hints adds itself)
     const char* thing;               // the second hint: what it is
     const char* action;              // the third hint: what to do
 };

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "puzzles/closeup_parts.h"
 #include "state/my_var.h"
 
 namespace puzzles {

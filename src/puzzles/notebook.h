@@ -4,14 +4,13 @@
 // up again. It opens from its button beside the bar and only reads the world state.
 #include <string>
 
-#include "rooms/navigation.h"
 #include "state/main_timeline.h"
 
 namespace puzzles {
 
 class Notebook {
 public:
-    Notebook(state::MainTimeline& timeline, rooms::Navigation& nav) : tl_(timeline), nav_(nav) {}
+    explicit Notebook(state::MainTimeline& timeline) : tl_(timeline) {}
 
     // The notebook's button and its close button (the first-entry setup).
     void arm();
@@ -22,7 +21,6 @@ public:
 
 private:
     state::MainTimeline& tl_;
-    rooms::Navigation& nav_;
 };
 
 }  // namespace puzzles

@@ -134,7 +134,7 @@ private:
     puzzles::WheelBox wheel_{rt_, nav_, bar_, closeups_};
     puzzles::Ending ending_{timeline_, nav_, *this};
     puzzles::Hints hints_{timeline_, nav_};
-    puzzles::Notebook notebook_{timeline_, nav_};
+    puzzles::Notebook notebook_{timeline_};
     services::AdService ads_{timeline_, play_, svc_.ads, *this};
     services::VideoAds video_{timeline_, svc_.video, *this};
     services::WalkthroughOffer offer_{timeline_, video_, svc_.device};
