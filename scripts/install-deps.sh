@@ -11,7 +11,7 @@ pkgs=(
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev libabsl-dev
   libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox x11-utils
   xdg-utils
   emscripten nodejs dpkg-dev chromium python3-websocket
 )

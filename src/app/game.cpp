@@ -47,8 +47,10 @@ void Game::launch() {
     if (!library_.loading()) screen_->place();
     rt_->notify(rt::EventType::Invoke);
     // The operating system tells of no network change: its list is polled.
+    // Nor does it tell when an opener of a web address ends: it is reaped on the same beat.
     rt_->timers().setInterval(kNetworkPollMs, [this] {
         if (device_->pollNetwork()) rt_->notify(rt::EventType::NetworkChange);
+        device_->pollOpeners();
     });
     // A launched app is in front: it hears its activation as it would on a phone.
     rt_->activate();

@@ -1,5 +1,9 @@
 #include "inventory/drag_drop.h"
 
+#include <cctype>
+#include <iterator>
+#include <string>
+
 #include "inventory/item_rules.h"
 
 namespace inventory {
@@ -99,11 +103,29 @@ void DragDrop::hitfunscheck(const rt::Event&) {
     }
     // No rule took it: the item goes back to its slot. The input lock stays on until the return has
     // ended (showobjects frees it), so no second drag can start while the first one is still flying back.
+    answerReturn(rt.input().pointer());
     if (counterOf(ans)) counted_.countUp(ans);
     nav_.DisabledFunc();
     allhidefun();
     abcdefgh = true;
     rt.timers().setTimeout(100, [this] { abcdefgh = false; }, tl_.rootShared());
+}
+
+void DragDrop::answerReturn(const rt::Point& releasedAt) {
+    // A press and release about where it was pressed is a tap on the item, not a drop.
+    constexpr double kTapSlop = 8;
+    const double dx = releasedAt.x - valx, dy = releasedAt.y - valy;
+    if (dx * dx + dy * dy <= kTapSlop * kTapSlop) {
+        rt::DisplayObject* icon = bar_.icon(ans);
+        std::string name = icon && icon->look ? icon->look->caption : std::string();
+        if (name.empty()) return;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        nav_.answer().say(name + ": drag it onto the place where it helps.");
+        return;
+    }
+    static const char* const kLines[] = {"That does not fit here.", "Nothing happens.", "That does not help here.",
+                                         "No use there."};
+    nav_.answer().say(kLines[misses_++ % std::size(kLines)]);
 }
 
 void DragDrop::coomonremo() {

@@ -44,6 +44,10 @@ public:
     void saveAsGoneBack(rt::Store& store) const;
 
 private:
+    // What the answer line says as an item goes back: its name after a tap where it lies, a short
+    // line of a few in turn after a drop that did nothing.
+    void answerReturn(const rt::Point& releasedAt);
+    int misses_ = 0;  // drops that did nothing, which picks the next line
     state::MainTimeline& tl_;
     rooms::Navigation& nav_;
     Bar& bar_;

@@ -70,8 +70,16 @@ bool isWebAddress(const std::string& url) {
 
 UrlOpener::~UrlOpener() { reap(); }
 
-void UrlOpener::reap() {
-    std::erase_if(running_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+std::vector<std::string> UrlOpener::reap() {
+    std::vector<std::string> failed;
+    std::erase_if(running_, [&failed](const Running& r) {
+        int status = 0;
+        const pid_t got = ::waitpid(r.pid, &status, WNOHANG);
+        if (got == 0) return false;  // still running
+        if (got < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(r.url);
+        return true;
+    });
+    return failed;
 }
 
 bool UrlOpener::open(const std::string& url, std::string& error) {
@@ -98,7 +106,7 @@ bool UrlOpener::open(const std::string& url, std::string& error) {
         error = std::string("cannot start xdg-open: ") + std::strerror(rc);
         return false;
     }
-    running_.push_back(pid);
+    running_.push_back({pid, url});
     return true;
 }
 

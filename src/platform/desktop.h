@@ -34,7 +34,9 @@ private:
 bool isWebAddress(const std::string& url);
 
 // Hands web addresses to the desktop's opener (xdg-open) as one argument, without a shell, and never
-// waits for it: an opener that has finished is reaped at the next call or at the end.
+// waits for it: an opener that has finished is reaped by reap(), which the game polls, so none is
+// left defunct. The openers still running are the process's, not one opener's: one that outlives
+// its UrlOpener (a relaunch makes a new device) is reaped by the next.
 class UrlOpener {
 public:
     UrlOpener() = default;
@@ -43,10 +45,18 @@ public:
     UrlOpener& operator=(const UrlOpener&) = delete;
     // False with the reason when the address is not a web address or the opener cannot start.
     bool open(const std::string& url, std::string& error);
+    // Reaps the openers that have ended, without waiting; returns the addresses of those that
+    // ended in failure (no browser answered them).
+    std::vector<std::string> reap();
+    // Openers started and not reaped yet.
+    static size_t running() { return running_.size(); }
 
 private:
-    void reap();
-    std::vector<pid_t> running_;
+    struct Running {
+        pid_t pid;
+        std::string url;
+    };
+    static inline std::vector<Running> running_;
 };
 
 }  // namespace platform

@@ -233,24 +233,25 @@ bool StageRenderer::visible(const SDL_FRect& px) const {
 
 // ---- the tree ----
 
-void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
+void StageRenderer::draw(rt::Runtime& rt, const SDL_Rect& view) {
     ++frame_;
-    outSx_ = outWidth / rt::Runtime::kStageWidth;
-    outSy_ = outHeight / rt::Runtime::kStageHeight;
-    view_ = SDL_Rect{0, 0, outWidth, outHeight};
+    outSx_ = static_cast<float>(view.w) / rt::Runtime::kStageWidth;
+    outSy_ = static_cast<float>(view.h) / rt::Runtime::kStageHeight;
+    // Drawing and clipping are in the viewport's own coordinates.
+    view_ = SDL_Rect{0, 0, view.w, view.h};
     labels_ = rt.labelsShown();
     pictures_.setFolder(rt.library().pictureDir());
-    pictures_.setBudget(kPictureScreens * static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4);
-    SDL_RenderSetViewport(renderer_, nullptr);
+    pictures_.setBudget(kPictureScreens * static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 4);
+    SDL_RenderSetViewport(renderer_, &view);
     clip_ = nullptr;
     list_.start(view_);
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
     drawCalls_ = list_.issue(record_);
     // What will be shown next, rasterised ahead while this frame is on the screen.
-    if (frame_ >= planned_ + kPlanEvery || outWidth != plannedW_ || outHeight != plannedH_) {
+    if (frame_ >= planned_ + kPlanEvery || view.w != plannedW_ || view.h != plannedH_) {
         planned_ = frame_;
-        plannedW_ = outWidth;
-        plannedH_ = outHeight;
+        plannedW_ = view.w;
+        plannedH_ = view.h;
         planPictures(rt.stage(), outSx_, outSy_, pictures_, frame_);
     }
     if (frame_ % 64 == 0) evictIdle();

@@ -49,8 +49,10 @@ class StageRenderer {
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears the output and draws the whole stage at outWidth x outHeight pixels.
-    void draw(rt::Runtime& rt, int outWidth, int outHeight);
+    // Draws the whole stage at outWidth x outHeight pixels.
+    void draw(rt::Runtime& rt, int outWidth, int outHeight) { draw(rt, {0, 0, outWidth, outHeight}); }
+    // The same into the part `view` of the output; the rest of the output is cleared with it.
+    void draw(rt::Runtime& rt, const SDL_Rect& view);
 
     // Text cache figures: entries held, and how many texts were rendered since construction.
     size_t cachedTexts() const { return texts_.size(); }

@@ -329,7 +329,17 @@ void SimDevice::openUrl(const std::string& url) {
     log_.add("openUrl " + url);
     if (!openForReal_) return;
     std::string err;
-    if (!opener_.open(url, err)) rt::log(rt::LogLevel::Warn, "could not open " + url + ": " + err);
+    if (!opener_.open(url, err)) {
+        rt::log(rt::LogLevel::Warn, "could not open " + url + ": " + err);
+        if (onOpenFailed) onOpenFailed(url);
+    }
+}
+
+void SimDevice::pollOpeners() {
+    for (const std::string& url : opener_.reap()) {
+        rt::log(rt::LogLevel::Warn, "no browser opened " + url);
+        if (onOpenFailed) onOpenFailed(url);
+    }
 }
 
 SimDevice::InterfaceList SimDevice::networkInterfaces() const {

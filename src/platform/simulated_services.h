@@ -239,6 +239,8 @@ public:
     // Records every web address; hands it to the desktop's opener only when opening for real.
     void openUrl(const std::string& url) override;
     InterfaceList networkInterfaces() const override;
+    // Reaps the openers that have ended and tells the game of the addresses none opened.
+    void pollOpeners();
 
     // Replaces the operating system's list (the driver, the window's debug key); nullopt gives it back.
     void setNetworkOverride(std::optional<InterfaceList> list);

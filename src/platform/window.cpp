@@ -73,17 +73,7 @@ bool DesktopWindow::open(std::string& error) {
         return false;
     }
     if (!opts_.inPage) SDL_SetWindowMinimumSize(window_, WindowOptions::kMinWidth, WindowOptions::kMinHeight);
-    // With a window manager the title bar and frame take room too: fit again without them.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if ((opts_.width <= 0 || opts_.height <= 0) && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-        top + bottom + left + right > 0) {
-        SDL_Rect area{0, 0, 0, 0};
-        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) == 0) {
-            place = fitStage(area.x, area.y, area.w, area.h, left + right, top + bottom);
-            SDL_SetWindowSize(window_, place.w, place.h);
-            SDL_SetWindowPosition(window_, place.x + left, place.y + top);
-        }
-    }
+    bordersFitted_ = opts_.inPage || (opts_.width > 0 && opts_.height > 0) || fitWithBorders();
     renderer_ = openRenderer(window_);
     if (!renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -93,6 +83,21 @@ bool DesktopWindow::open(std::string& error) {
     stage_->picturesAhead(true);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+}
+
+// With a window manager the title bar and frame take room too: the window is fitted again without
+// them. A window manager tells its frame only once the window is mapped, so this is tried again
+// as the window is shown; true once the frame was known and taken into account.
+bool DesktopWindow::fitWithBorders() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top + bottom + left + right <= 0)
+        return false;
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) != 0) return false;
+    const WindowPlace place = fitStage(area.x, area.y, area.w, area.h, left + right, top + bottom);
+    SDL_SetWindowSize(window_, place.w, place.h);
+    SDL_SetWindowPosition(window_, place.x + left, place.y + top);
     return true;
 }
 
@@ -110,18 +115,30 @@ WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW, in
     return {areaX + std::max(0, (areaW - borderW - w) / 2), areaY + std::max(0, (areaH - borderH - h) / 2), w, h};
 }
 
-// Window pixels to stage units, in floating point: the stage fills the window exactly at any size.
-rt::Point DesktopWindow::toStage(int wx, int wy) const {
+WindowPlace letterbox(int w, int h) {
+    const double sw = rt::Runtime::kStageWidth, sh = rt::Runtime::kStageHeight;
+    w = std::max(1, w);
+    h = std::max(1, h);
+    const double k = std::min(w / sw, h / sh);
+    const int vw = std::max(1, static_cast<int>(std::lround(sw * k))), vh = std::max(1, static_cast<int>(std::lround(sh * k)));
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+// Window pixels to stage units, in floating point, through the stage's place in the window (the
+// bars beside it lie outside the stage).
+rt::Point DesktopWindow::toStage(float wx, float wy) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {static_cast<float>(wx) * rt::Runtime::kStageWidth / static_cast<float>(std::max(1, w)),
-            static_cast<float>(wy) * rt::Runtime::kStageHeight / static_cast<float>(std::max(1, h))};
+    const WindowPlace v = letterbox(w, h);
+    return {(wx - static_cast<float>(v.x)) * rt::Runtime::kStageWidth / static_cast<float>(v.w),
+            (wy - static_cast<float>(v.y)) * rt::Runtime::kStageHeight / static_cast<float>(v.h)};
 }
 
 void DesktopWindow::setActive(bool active) {
     // One notification per change: a minimise and the focus loss it brings do not deactivate twice.
     if (active == active_) return;
     active_ = active;
+    if (active) activatedAt_ = SDL_GetTicks64();
     active ? rt_.activate() : rt_.deactivate();
 }
 
@@ -141,8 +158,11 @@ void DesktopWindow::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!opts_.inPage) setActive(true);
                     break;
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_EXPOSED:
+                    if (!bordersFitted_) bordersFitted_ = fitWithBorders();
                     dirty_ = true;
                     break;
                 default:
@@ -158,8 +178,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
             // Touch also arrives as finger events; the mouse copies SDL makes of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                setActive(true);  // a press on the window brings the game back to the front
+                if (wakes()) break;  // it only brings the game back to the front
                 rt_.input().pointerDown(toStage(e.button.x, e.button.y));
+            } else if (swallowUp_) {
+                swallowUp_ = false;
             } else {
                 rt_.input().pointerUp(toStage(e.button.x, e.button.y));
             }
@@ -180,14 +202,16 @@ void DesktopWindow::handle(const SDL_Event& e) {
             } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
                 break;
             }
-            rt::Point p{std::clamp(e.tfinger.x, 0.0f, 1.0f) * rt::Runtime::kStageWidth,
-                        std::clamp(e.tfinger.y, 0.0f, 1.0f) * rt::Runtime::kStageHeight};
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            rt::Point p = toStage(std::clamp(e.tfinger.x, 0.0f, 1.0f) * static_cast<float>(ww),
+                                  std::clamp(e.tfinger.y, 0.0f, 1.0f) * static_cast<float>(wh));
             if (e.type == SDL_FINGERDOWN) {
-                setActive(true);
-                rt_.input().pointerDown(p);
+                if (!wakes()) rt_.input().pointerDown(p);
             } else if (e.type == SDL_FINGERUP) {
                 fingerDown_ = false;
-                rt_.input().pointerUp(p);
+                if (swallowUp_) swallowUp_ = false;
+                else rt_.input().pointerUp(p);
             } else {
                 rt_.input().pointerMove(p);
             }
@@ -212,6 +236,17 @@ void DesktopWindow::handle(const SDL_Event& e) {
     }
 }
 
+// A press on the window while the game is in the background, or the one that gave the window its
+// focus back a moment ago, brings the game to the front and does nothing else: it does not also act
+// on what lies under it. Its release is dropped with it.
+bool DesktopWindow::wakes() {
+    const bool wasAway = !active_;
+    setActive(true);
+    if (!wasAway && SDL_GetTicks64() - activatedAt_ > kWakeMs) return false;
+    swallowUp_ = true;
+    return true;
+}
+
 void DesktopWindow::updateCursor() {
     int shown = rt_.input().cursorVisible() ? SDL_ENABLE : SDL_DISABLE;
     if (shown != cursorShown_) {
@@ -233,7 +268,9 @@ void DesktopWindow::updateCursor() {
 void DesktopWindow::drawFrame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    stage_->draw(rt_, w, h);
+    // The bars beside the stage are cleared with the rest of the output.
+    const WindowPlace v = letterbox(w, h);
+    stage_->draw(rt_, SDL_Rect{v.x, v.y, v.w, v.h});
     SDL_RenderPresent(renderer_);
     // Said once, for the start-up benchmark and anyone timing the start with -v.
     if (++framesDrawn_ == 1) rt::log(rt::LogLevel::Debug, "window: first frame shown");

@@ -43,6 +43,10 @@ struct WindowPlace {
 };
 WindowPlace fitStage(int areaX, int areaY, int areaW, int areaH, int borderW = 0, int borderH = 0);
 
+// Where the stage shows in an output of w x h: the largest rectangle of its 5:3 shape, centred, with
+// bars at the sides or at the top and bottom, so that the picture is never stretched.
+WindowPlace letterbox(int w, int h);
+
 // The renderer the window draws with: accelerated with vsync, else SDL's software one; null with SDL's
 // error when neither opens.
 SDL_Renderer* openRenderer(SDL_Window* window);
@@ -96,7 +100,9 @@ class DesktopWindow {
 
   private:
     void handle(const SDL_Event& e);
-    rt::Point toStage(int wx, int wy) const;
+    bool wakes();
+    bool fitWithBorders();
+    rt::Point toStage(float wx, float wy) const;
     void updateCursor();
     bool leave();
 
@@ -112,6 +118,11 @@ class DesktopWindow {
     int cursorShown_ = -1;  // last SDL_ShowCursor state
     bool active_ = true;    // the game starts in the foreground
     bool closing_ = false;  // the window was closed
+    // How soon after the window got its focus back a press counts as the one that gave it.
+    static constexpr Uint64 kWakeMs = 250;
+    Uint64 activatedAt_ = 0;  // when the game last came to the front (SDL ticks)
+    bool swallowUp_ = false;  // the release of a press that only brought the game back
+    bool bordersFitted_ = false;  // fitted with the window manager's frame, or no need to
     std::atomic<bool> quit_{false};
     bool dirty_ = true;        // draw even without a change on the stage (resize, expose, reset)
     uint64_t drawnSignature_ = 0;  // the stage's digest when it was last drawn

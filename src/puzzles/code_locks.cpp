@@ -68,6 +68,9 @@ void CodeLocks::zoomed(rt::Clip& lock, const DialLock& d) {
 
 void CodeLocks::step(rt::Clip& lock, const DialLock& d, rt::Clip& dial) {
     if (dial.currentFrame() < dial.totalFrames()) dial.gotoAndStop(dial.currentFrame() + 1);
+    // Whatever the dials show, a lock whose clue has not been seen does not open; the line says so
+    // without telling whether the dials are right.
+    if (!parts::allSet(d.needs)) nav_.answer().say("The dials turn, but this lock's numbers are not known yet.");
     for (int k = 0; k < 3; ++k) {
         rt::DisplayObject* o = lock.child(kDials[k]);
         rt::Clip* c = o ? o->asClip() : nullptr;

@@ -51,7 +51,14 @@ void ExitKeypad::ready(rt::Clip& pad) {
 
 void ExitKeypad::confirm(rt::Clip& pad) {
     const auto* entered = std::get_if<std::string>(&pad.fields["entered"]);
-    if (!entered || *entered != expectedText() || !state::MyVar::isSet(kNeeds)) return;
+    if (!state::MyVar::isSet(kNeeds)) {
+        nav_.answer().say("The door stays locked: its code is not known yet.");
+        return;
+    }
+    if (!entered || *entered != expectedText()) {
+        nav_.answer().say("The door stays locked: that is not the code. Open the keypad again to start over.");
+        return;
+    }
     bar_.Splicefun(kColourSet);
     state::MyVar::click32 = true;
     nav_.DisabledFunc();

@@ -179,13 +179,23 @@ void FloodBoard::move(rt::Clip& board) {
     }
     state_.first = state_.second = 0;
     if (state_.moves > kMoves) {
+        nav_.answer().say("Out of moves: the board starts over.");
         board.gotoAndStop(2);  // the ninth move: the board starts over, untested
         return;
     }
     if (rt::Clip* t = parts::childClip(board, "t" + std::to_string(state_.moves))) t->gotoAndStop(2);
-    for (int n = 1; n <= kCells; ++n)
-        if (colour(board, n) != kGoalColour) return;
-    if (!state::MyVar::isSet(kNeeds)) return;
+    for (int n = 2; n <= kCells; ++n)
+        if (colour(board, n) != colour(board, 1)) return;
+    // One colour all over: it counts only as the goal's colour, once the goal has been seen. The
+    // answer never tells an unseen goal.
+    if (!state::MyVar::isSet(kNeeds)) {
+        nav_.answer().say("The board is one colour, but the box stays shut: the goal is not known yet.");
+        return;
+    }
+    if (colour(board, 1) != kGoalColour) {
+        nav_.answer().say("The board is one colour, but the box stays shut: that is not the goal colour.");
+        return;
+    }
     parts::setFlag(kSolved);
     bar_.Splicefun(kUsedUp);
     nav_.DisabledFunc();

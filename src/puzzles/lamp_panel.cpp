@@ -64,6 +64,7 @@ void LampPanel::zoomed(rt::Clip& panel) {
 void LampPanel::press(rt::Clip& panel, rt::Clip& button) {
     button.filters = {parts::yellowGlow()};
     nav_.DisabledFunc();
+    if (!parts::allSet(kNeeds)) nav_.answer().say("Nothing lights yet: the order is not known.");
     if (parts::allSet(kNeeds) && button.currentFrame() == 1)
         if (rt::Clip* lamp = lampOf(panel, button.name)) {
             lamp->gotoAndStop(2);

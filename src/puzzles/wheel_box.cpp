@@ -55,7 +55,11 @@ void WheelBox::openLid(rt::Clip& box) {
 }
 
 void WheelBox::turn(rt::Clip& box, rt::Clip& mount) {
-    if (!state::MyVar::isSet(kMounted)) return;
+    if (!state::MyVar::isSet(kMounted)) {
+        nav_.answer().say("The mount is empty: it takes a wheel.");
+        return;
+    }
+    if (!state::MyVar::isSet(kNeeds)) nav_.answer().say("The wheel turns, but nothing opens: how to turn it is not known yet.");
     const int turns = box.intField("turns") + 1;
     box.fields["turns"] = turns;
     mount.gotoAndPlay(kTurnLock);

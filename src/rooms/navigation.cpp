@@ -34,6 +34,9 @@ void show(rt::DisplayObject* o, bool on) {
     if (o) o->visible = on;
 }
 
+// How an arrow that leads nowhere from the view looks: greyed, with no hand cursor.
+constexpr float kDeadAlpha = 0.35f;
+
 // The arrows with the handler each one's press runs, by the handler's name.
 struct Arrow {
     const char* name;
@@ -56,7 +59,10 @@ void Navigation::Up_btnFun() { move("Up"); }
 
 void Navigation::move(const char* arrow) {
     const char* dest = destination(tl_.root().currentLabel(), arrow);
-    if (!dest) return;
+    if (!dest) {
+        answer_.say("That way leads nowhere.");
+        return;
+    }
     DisabledFunc();
     bool right = !std::strcmp(arrow, "Right");
     std::string to = dest;
@@ -92,6 +98,20 @@ void Navigation::enterView(int frame) {
     }
     state::MyVar::lastFrame = frame;
     state::MyVar::so().set("lastFrame", frame);
+    markDeadArrows();
+}
+
+void Navigation::markDeadArrows() {
+    const std::string label = tl_.root().currentLabel();
+    for (const Arrow& a : kArrows) {
+        if (a.fn == &Navigation::Down_btnFun) continue;
+        rt::DisplayObject* b = tl_.ctl(a.name);
+        if (!b) continue;
+        const std::string arrow(a.name, std::strchr(a.name, '_'));
+        const bool leads = destination(label, arrow.c_str()) != nullptr;
+        b->alpha = leads ? 1.0f : kDeadAlpha;
+        b->buttonMode = leads;
+    }
 }
 
 void Navigation::registerScripts() {
@@ -111,6 +131,7 @@ void Navigation::armArrows() {
             o->tabEnabled = false;
             o->on(rt::EventType::PointerDown, a.handler, [this, fn = a.fn](const rt::Event&) { (this->*fn)(); });
         }
+    markDeadArrows();
 }
 
 void Navigation::disarmArrows() {

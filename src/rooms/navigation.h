@@ -1,13 +1,17 @@
 #pragma once
 // Room navigation and the input lock: the arrows each room view shows, the moves between the views
 // (each deferred 10 ms under the input lock), the room transition and the record of the last view.
+#include "rooms/answer_line.h"
 #include "state/main_timeline.h"
 
 namespace rooms {
 
 class Navigation {
 public:
-    explicit Navigation(state::MainTimeline& timeline) : tl_(timeline) {}
+    explicit Navigation(state::MainTimeline& timeline) : tl_(timeline), answer_(timeline) {}
+
+    // The line that answers a tap; every subsystem that takes the input lock reaches it here.
+    AnswerLine& answer() { return answer_; }
 
     // The input lock: pointer input off below the main timeline. Not counted: any release ends it.
     void DisabledFunc();
@@ -34,7 +38,10 @@ public:
 
 private:
     void move(const char* arrow);
+    // Greys the arrows that lead nowhere from the view shown and takes their hand cursor away.
+    void markDeadArrows();
     state::MainTimeline& tl_;
+    AnswerLine answer_;
 };
 
 }  // namespace rooms

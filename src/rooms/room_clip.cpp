@@ -1,6 +1,7 @@
 #include "rooms/room_clip.h"
 
 #include <string>
+#include <string_view>
 
 #include "rooms/room_table.h"
 #include "runtime/log.h"
@@ -62,7 +63,10 @@ void setFun1(rt::Clip& room, const RoomDef& def) {
 void open(Navigation& nav, rt::Clip& room, const RoomDef& def, int num) {
     rt::Clip* spot = hotspot(room, num);
     if (!spot || spot->currentFrame() != 1) return;
-    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !state::MyVar::isSet(kMainHighShelfNeeds)) return;
+    if (def.roomClass == std::string("Symbol2_54") && num == 1 && !state::MyVar::isSet(kMainHighShelfNeeds)) {
+        nav.answer().say("The high shelf is out of reach.");
+        return;
+    }
     spot->off(rt::EventType::Click, handlerKey(num));
     spot->buttonMode = false;
     spot->fields["select"] = true;
@@ -105,7 +109,13 @@ void clipFun1(Navigation& nav, rt::Clip& room, const RoomDef& def) {
         rt::Clip* spot = hotspot(room, h.num);
         if (!spot) continue;
         if (gated(h)) {
+            // Nothing is left to do there: a tap only says so.
             spot->buttonMode = false;
+            spot->off(rt::EventType::Click, handlerKey(h.num));
+            const bool emptied = std::string_view(h.gate.back()).ends_with("_taken");
+            spot->on(rt::EventType::Click, handlerKey(h.num), [&nav, emptied](const rt::Event&) {
+                nav.answer().say(emptied ? "It is empty now." : "Nothing more to do here.");
+            });
             continue;
         }
         spot->buttonMode = true;

@@ -97,6 +97,9 @@ public:
     virtual void exitApp() = 0;
     // In a new browser window; only http and https addresses are opened. Never waits.
     virtual void openUrl(const std::string& url) = 0;
+    // Set by the game: told of an address that could not be opened (no browser answered), so that
+    // the player is shown it.
+    std::function<void(const std::string& url)> onOpenFailed;
     virtual std::vector<NetworkInterface> networkInterfaces() const = 0;  // empty when it cannot list them
 };
 

@@ -11,9 +11,19 @@ Ads::Ads(rt::Runtime& rt, services::Services services) : rt_(rt), svc_(services)
     ratingPush_.initPush();
     ratingPush_.initRatingPrompt();
     video_.AdColonyExample();
+    svc_.device.onOpenFailed = [this](const std::string& url) { linkNotOpened(url); };
 }
 
-Ads::~Ads() = default;
+Ads::~Ads() { svc_.device.onOpenFailed = nullptr; }
+
+void Ads::linkNotOpened(const std::string& url) {
+    const std::string line = "No browser opened the page. Its address:\n" + url;
+    if (ctl(rooms::AnswerLine::kField)) {
+        nav_.answer().say(line, rooms::AnswerLine::kLongMs);
+    } else if (auto* t = ctl("save_note_txt")) {
+        if (auto* tf = t->asText()) tf->text = line;
+    }
+}
 
 void Ads::start() {
     // The player's settings hold from the first frame (and its first sound) on.
@@ -41,6 +51,7 @@ void Ads::registerFields() {
     video_.registerFields(fields_);
     drag_.registerFields(fields_);
     panel_.registerFields(fields_);
+    hints_.registerFields(fields_);
 }
 
 void Ads::registerScripts() {

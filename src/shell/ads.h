@@ -15,7 +15,9 @@
 #include "puzzles/ending.h"
 #include "puzzles/exit_keypad.h"
 #include "puzzles/flood_board.h"
+#include "puzzles/hints.h"
 #include "puzzles/lamp_panel.h"
+#include "puzzles/notebook.h"
 #include "puzzles/page_puzzles.h"
 #include "puzzles/wheel_box.h"
 #include "rooms/navigation.h"
@@ -65,9 +67,12 @@ public:
     inventory::DragDrop& drag() { return drag_; }
     puzzles::FloodBoard& floodBoard() { return flood_; }
     GameClock& clock() { return clock_; }
+    puzzles::Hints& hints() { return hints_; }
     services::AdService& ads() { return ads_; }
     services::VideoAds& video() { return video_; }
 
+    // A web address no browser opened: the player is told, and shown the address.
+    void linkNotOpened(const std::string& url);
     // The end of play, which the ending calls through its interface.
     void allremovedfuns() override;
     // A full-screen ad covers the game as the background does, and its closing brings it back.
@@ -86,6 +91,10 @@ private:
     bool inFront() const { return appActive_ && !coveredBy_[0] && !coveredBy_[1]; }
     void toBackground();
     void backInFront();
+    // The "saved" sign: shown when going to the background has saved the game, hidden a moment
+    // after the game is back in front.
+    void showSavedSign();
+    void hideSavedSignSoon();
     bool phoneLifecycle_ = false;         // the lifecycle handlers are subscribed (a phone)
     bool appActive_ = true;               // the application is in front on the device
     bool coveredBy_[2] = {false, false};  // an interstitial, a video covers the game
@@ -132,6 +141,8 @@ private:
     puzzles::LampPanel lamps_{rt_, nav_, closeups_};
     puzzles::WheelBox wheel_{rt_, nav_, bar_, closeups_};
     puzzles::Ending ending_{timeline_, nav_, *this};
+    puzzles::Hints hints_{timeline_, nav_};
+    puzzles::Notebook notebook_{timeline_};
     services::AdService ads_{timeline_, play_, svc_.ads, *this};
     services::VideoAds video_{timeline_, svc_.video, *this};
     services::WalkthroughOffer offer_{timeline_, video_, svc_.device};

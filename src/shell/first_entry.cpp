@@ -23,6 +23,8 @@ void Ads::coomonfunscalls() {
     bar_.arm();
     panel_.arm();
     offer_.wireWalkButton();
+    hints_.arm();
+    notebook_.arm();
     ads_.showSmartBanner();
     ads_.showCountdown();
     bar_.putBackHeld();

@@ -135,6 +135,9 @@ void Ads::frame12() {
             tf->embedFonts = myFormatLoaded;
             tf->text = std::to_string(clock_.score);
         }
+    if (auto* t = ctl("hints_txt"))
+        if (auto* tf = t->asText())
+            tf->text = hints_.taken == 1 ? "1 hint taken" : std::to_string(hints_.taken) + " hints taken";
     onPress(ctl("again_btn"), "playNow", [this] { playNow(); });
 }
 
@@ -154,4 +157,5 @@ void Ads::resetvaribl() {
     clock_.reset();
     play_.once = false;
     drag_.reset();
+    hints_.reset();
 }

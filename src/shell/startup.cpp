@@ -32,6 +32,7 @@ void Ads::frame1() {
     play_.once = false;
     clock_.reset();
     drag_.reset();
+    hints_.reset();
     myFormatLoaded = true;
 }
 
@@ -55,12 +56,39 @@ void Ads::toBackground() {
     svc_.device.stopAllSounds();
     ads_.holdBreak();
     if (play_.gametimeStart) play_.timedeactive = true;
-    if (play_.once) save_.saveFun();
+    if (play_.once) {
+        save_.saveFun();
+        if (save_.writable()) showSavedSign();
+    }
 }
 
 void Ads::backInFront() {
     ads_.resumeBreak();
     play_.timedeactive = false;
+    hideSavedSignSoon();
+}
+
+void Ads::showSavedSign() {
+    rt::DisplayObject* sign = ctl("saved_sign");
+    if (!sign) return;
+    sign->off(rt::EventType::EnterFrame, "savedSignFun");
+    sign->visible = true;
+}
+
+// The sign stays while the game is away and a moment after it is back, so the player sees it. It
+// goes on the clock, frame by frame, not by a timer: nothing waits for it.
+void Ads::hideSavedSignSoon() {
+    rt::DisplayObject* sign = ctl("saved_sign");
+    if (!sign || !sign->visible) return;
+    constexpr double kShownAfterReturnMs = 2000;
+    const double until = rt_.nowMs() + kShownAfterReturnMs;
+    std::weak_ptr<rt::DisplayObject> weak = sign->shared_from_this();
+    sign->on(rt::EventType::EnterFrame, "savedSignFun", [this, weak, until](const rt::Event&) {
+        auto s = weak.lock();
+        if (!s || rt_.nowMs() < until) return;
+        s->visible = false;
+        s->off(rt::EventType::EnterFrame, "savedSignFun");
+    });
 }
 
 // On a phone a full-screen ad is a screen of its own: the game goes to the background under it and

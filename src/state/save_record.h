@@ -13,7 +13,8 @@ namespace state {
 
 // 2: the record holds every saved value, so one that is missing is damage. A record of version 1
 // (or without a version) was written before a value was added: what it lacks takes a new game's value.
-inline constexpr int kFormatVersion = 2;
+// 3: the hints taken are saved; a record of version 2 has none and continues with none taken.
+inline constexpr int kFormatVersion = 3;
 inline constexpr const char* kVersionKey = "formatVersion";
 
 struct Reading {

@@ -64,7 +64,8 @@ struct Fonts {
 };
 
 // Overlays that deliberately cover the controls below them while they are shown.
-inline const std::vector<std::string> kOverlays = {"pauseBg", "panel", "watch_vid", "nMc", "popUp", "BlackTween"};
+inline const std::vector<std::string> kOverlays = {"pauseBg", "panel", "watch_vid", "nMc", "popUp", "BlackTween",
+                                                 "notebook"};
 
 // Clips that show state under a layer of tap areas, or show it only: never pressed themselves.
 inline const std::vector<std::string> kDisplays = {"F3FloodCell", "MainLamp"};

@@ -30,4 +30,27 @@ TEST(WindowSize, FitsTheStageShapeIntoTheDisplay) {
     }
 }
 
+// Resized to any shape, the window shows the stage at its 5:3 shape, centred, with bars beside it.
+TEST(WindowSize, TheStageKeepsItsShapeWithBarsInAnyWindow) {
+    struct Case {
+        const char* what;
+        int w, h;
+        platform::WindowPlace want;
+    };
+    const Case cases[] = {
+        {"the stage's own shape: no bars", 1000, 600, {0, 0, 1000, 600}},
+        {"wider: bars at the sides", 1000, 400, {166, 0, 667, 400}},
+        {"taller: bars at the top and bottom", 800, 800, {0, 160, 800, 480}},
+        {"a window of nothing yet", 0, 0, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::WindowPlace v = platform::letterbox(c.w, c.h);
+        EXPECT_EQ(v.x, c.want.x);
+        EXPECT_EQ(v.y, c.want.y);
+        EXPECT_EQ(v.w, c.want.w);
+        EXPECT_EQ(v.h, c.want.h);
+    }
+}
+
 }  // namespace

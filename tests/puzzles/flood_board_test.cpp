@@ -221,8 +221,23 @@ TEST_F(FloodBoard, AllColourFourWinsOnlyWithTheGoalSeenAndNeverOnTheNinthMove) {
     EXPECT_EQ(shown(), [] { Board b{}; b.fill(4); b[0] = 0; return b; }());
     play("wait 500\nexpect flag puzzle1 false\nexpect held 31\nexpect " + holder + ".frame 2\n");
     EXPECT_FALSE(locked());
+    // The board tells why the box stays shut, and never which colour an unseen goal is.
+    play("expect text answer_txt The board is one colour, but the box stays shut: the goal is not known yet.\n");
     play("tap " + board + ".reset\n");
     EXPECT_EQ(shown(), documentedStart());
+
+    // With the goal seen, one colour that is not the goal's: five moves leave the board blue but
+    // for a few green cells, which the moves left make blue.
+    openBoard({{"click31", true}}, {31});
+    for (size_t k = 0; k + 1 < six.size(); ++k) play(move(six[k].first, six[k].colour));
+    for (int n = 1, moves = 5; n <= kCells; ++n)
+        if (shown()[n] != 2) {
+            ASSERT_LT(moves++, 8) << "no blue board within eight moves";
+            play(move(n, 2));
+        }
+    EXPECT_EQ(shown(), [] { Board b{}; b.fill(2); b[0] = 0; return b; }());
+    play("wait 500\nexpect flag puzzle1 false\nexpect held 31\n"
+         "expect text answer_txt The board is one colour, but the box stays shut: that is not the goal colour.\n");
 
     // With the goal seen: three moves spent, then six to all colour 4 on the ninth, which only
     // starts the board over.
@@ -237,6 +252,7 @@ TEST_F(FloodBoard, AllColourFourWinsOnlyWithTheGoalSeenAndNeverOnTheNinthMove) {
     for (int n = 1; n <= kCells; ++n) others += !region.count(n) && before[n] != 4;
     EXPECT_EQ(others, 0) << "the ninth move would make every cell colour 4";
     play(move(nine.back().first, nine.back().colour));
+    play("expect text answer_txt Out of moves: the board starts over.\n");
     EXPECT_EQ(shown(), documentedStart());
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(frameAt(board + ".t" + std::to_string(k)), 1) << k;
     play("wait 500\nexpect flag puzzle1 false\nexpect held 31\n");

@@ -33,7 +33,7 @@ TEST_F(GameTest, FirstRoomViewArmsTheControlsAndHidesTheOverlays) {
         launch();
         play(std::string(kPastSplash) + (continued ? "tap loadbtn\nexpect root.label main\n" : kToMain));
         auto at = [this](const char* path) { return rt::findPath(shell().root(), path); };
-        for (const char* path : {"pannals", "pause_btn", "walk_btn", "Left_btn"}) EXPECT_TRUE(at(path)->buttonMode) << path;
+        for (const char* path : {"pannals", "pause_btn", "walk_btn", "hint_btn", "Right_btn"}) EXPECT_TRUE(at(path)->buttonMode) << path;
         for (const char* path : {"pannals", "panel.btn", "walk_btn", "Left_btn"}) EXPECT_FALSE(at(path)->tabEnabled) << path;
         EXPECT_TRUE(at("panel.btn")->has(rt::EventType::PointerDown, "btncloserfuns"));
         play("expect BlackTween.visible false\n");
@@ -140,6 +140,20 @@ TEST_F(GameTest, ExitDialogEndsTheApplicationAndTheFrostLetsPressesThrough) {
     // The frost overlay lies over the whole title screen, yet the buttons under it still work.
     launch();
     play(std::string(kPastSplash) + "tap play_btn\nexpect root.label instrcutionpage\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Going to the background during play saves the game, and a "saved" sign says so; it stays while
+// the game is away and goes a moment after it is back.
+TEST_F(GameTest, TheSavedSignShowsWhenGoingToTheBackgroundSaves) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "expect saved_sign.visible false\nbackground\nexpect saved_sign.visible true\n"
+         "wait 5000\nexpect saved_sign.visible true\nforeground\nwait 1500\nexpect saved_sign.visible true\n"
+         "wait 1000\nexpect saved_sign.visible false\n");
+    EXPECT_TRUE(recordOnDevice());
 }
 
 }  // namespace

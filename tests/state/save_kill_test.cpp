@@ -135,6 +135,7 @@ protected:
         data["gameStatus"] = false;
         data["timerunss"] = 3;
         data["score"] = 21;
+        data["hintsTaken"] = 0;
         data[state::kVersionKey] = state::kFormatVersion;
         writeRecord(data);
     }

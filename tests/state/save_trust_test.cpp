@@ -51,6 +51,7 @@ protected:
 TEST_F(SaveTrust, EverySavedValueRoundTripsThroughARelaunch) {
     const std::map<std::string, rt::Value> fields = {
         {"timeCnt", 123.5}, {"timerunss", 50}, {"score", 350}, {"gameStatus", true}, {"array", rt::IntList{33, 62}},
+        {"hintsTaken", 4},
     };
     saveARealGame();
     play("foreground\n");

@@ -1,0 +1,45 @@
+#include "rooms/answer_line.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "runtime/runtime.h"
+
+namespace rooms {
+
+namespace {
+constexpr const char* kFadeKey = "answerFade";
+}
+
+// The line fades frame by frame on the clock rather than by a timer and a tween: it is no step
+// of the game that anything waits for (a script's `idle` included).
+void AnswerLine::say(const std::string& line, double ms) {
+    rt::DisplayObject* o = tl_.ctl(kField);
+    rt::TextField* field = o ? o->asText() : nullptr;
+    if (!field) return;  // not in a room view
+    rt::Runtime& rt = tl_.runtime();
+    field->text = line;
+    field->alpha = 1;
+    field->visible = true;
+    const double shownAt = rt.nowMs();
+    std::weak_ptr<rt::DisplayObject> weak = field->shared_from_this();
+    field->off(rt::EventType::EnterFrame, kFadeKey);
+    field->on(rt::EventType::EnterFrame, kFadeKey, [weak, &rt, shownAt, ms](const rt::Event&) {
+        auto f = weak.lock();
+        if (!f) return;
+        const double t = (rt.nowMs() - shownAt - ms) / kFadeMs;
+        if (t <= 0) return;
+        f->alpha = static_cast<float>(std::max(0.0, 1.0 - t));
+        if (t < 1) return;
+        f->asText()->text.clear();
+        f->off(rt::EventType::EnterFrame, kFadeKey);
+    });
+}
+
+std::string AnswerLine::shown() const {
+    rt::DisplayObject* o = tl_.ctl(kField);
+    rt::TextField* field = o ? o->asText() : nullptr;
+    return field ? field->text : std::string();
+}
+
+}  // namespace rooms
