@@ -53,6 +53,14 @@ void Game::launch() {
     rt_->activate();
 }
 
+void Game::setSoundDevice(rt::SoundDevice* device) {
+    options_.sound = device;
+    if (rt_) {
+        rt_->sounds().setDevice(device, options_.soundDir);
+        rt_->sounds().setGain(rt_->sounds().gain());
+    }
+}
+
 void Game::finishLoading() {
     library_.finishLoading();
     if (screen_) screen_->place();
