@@ -19,10 +19,11 @@
 
 namespace {
 
-// The game and its canvas outlive main(): the browser calls frame() for every display frame.
+// The game and its canvas outlive main(): the browser calls frame() for every display frame. The
+// sound device the game plays through outlives the game.
+platform::MixerAudio speakers;
 std::unique_ptr<Game> game;
 std::unique_ptr<platform::DesktopWindow> canvas;
-platform::MixerAudio speakers;
 std::string lastDump;
 
 // clang-format off
