@@ -55,10 +55,8 @@ void Game::launch() {
 
 void Game::setSoundDevice(rt::SoundDevice* device) {
     options_.sound = device;
-    if (rt_) {
-        rt_->sounds().setDevice(device, options_.soundDir);
-        rt_->sounds().setGain(rt_->sounds().gain());
-    }
+    // The runtime hands the device its loudness (the player's settings) as it takes it.
+    if (rt_) rt_->sounds().setDevice(device, options_.soundDir);
 }
 
 void Game::finishLoading() {
