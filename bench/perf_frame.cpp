@@ -1,6 +1,6 @@
-// A busy display frame of the real game: room view "main" with the bar full, a close-up open and two
-// tweens running, at 800 x 480 on the software renderer. Logic alone (timers, tweens, timelines, a
-// pointer move and the hand-cursor hit test), and logic with drawing beside a bare SDL program that
+// A busy display frame of the real game (app/busy_scene.h: room view "main" with the bar full, a
+// close-up open, two tweens running and the pointer moving), at 800 x 480 on the software renderer.
+// Logic alone (timers, tweens, timelines, a pointer move and the hand-cursor hit test), and logic with drawing beside a bare SDL program that
 // issues the same draw calls (recorded from the same frames, on copies of their textures), mean and
 // 99th percentile. Budgets: the drawn frame's mean at most 1.1 times the bare replay's, its 99th
 // percentile at most 4 ms.
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/driver.h"
+#include "app/busy_scene.h"
 #include "app/game.h"
 #include "measure.h"
 #include "platform/renderer.h"
@@ -24,20 +24,9 @@ static_assert(kRecorded < platform::StageRenderer::kTextIdleFrames);
 constexpr double kMeanBudget = 1.1;  // the drawn frame's mean to the bare replay's
 constexpr double kP99BudgetMs = 4;
 
-void must(Driver& d, const std::string& line) {
-    if (auto err = d.runLine(line); !err.empty()) bench::fail("perf_frame: " + line + ": " + err);
-}
-
 // The canvas's pixels, to compare the game's picture with its replay.
 size_t digest(const SDL_Surface* s) {
     return std::hash<std::string_view>{}({static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch) * s->h});
-}
-
-void bounce(rt::Runtime& rt, const std::shared_ptr<rt::DisplayObject>& o, float from, float to) {
-    std::weak_ptr<rt::DisplayObject> w = o;
-    rt.tweens().tween(o, {{rt::Prop::Y, to}}, 900, rt::Ease::Default, [&rt, w, from, to] {
-        if (auto s = w.lock()) bounce(rt, s, to, from);
-    });
 }
 
 }  // namespace
@@ -49,24 +38,10 @@ int main() {
     o.saveDir = scratch.path / "save";
     Game game(o);
     game.launch();
-    Driver d(game, ESCAPE_FONT_FILE);
     rt::Runtime& rt = game.runtime();
-    for (const char* l : {"wait 17000", "tap stage.ad_interstitial.close", "tap play_btn", "tap next_btns", "idle"}) must(d, l);
-    // The bar full (more items than its page shows), a close-up open, two tweens that never end.
-    for (int id = 1; id <= 14; ++id) {
-        game.shell().bar().subtakeInv(id);
-        must(d, "idle");
-    }
-    for (const char* l : {"tap dor1.dor.m3", "idle", "wait 500"}) must(d, l);
-    for (const char* name : {"walk_btn", "Right_btn"}) {
-        rt::DisplayObject* obj = game.shell().ctl(name);
-        if (!obj) bench::fail(std::string("perf_frame: no ") + name);
-        bounce(rt, obj->shared_from_this(), obj->y, obj->y + 6);
-    }
+    if (std::string err = setUpBusyRoom(game); !err.empty()) bench::fail("perf_frame: " + err);
     auto frame = [&rt](int i) {
-        rt::Point p{static_cast<float>((i * 37) % 800), static_cast<float>((i * 23) % 480)};
-        rt.input().pointerMove(p);
-        rt.input().handCursorAt(p);
+        moveBusyPointer(rt, i);
         rt.advanceTo(static_cast<int64_t>((rt.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate));
     };
 

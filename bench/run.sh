@@ -30,10 +30,13 @@ for p in "${programs[@]}"; do
     tail -5 "$work/log" >&2
   fi
 done
-# The web page's download size and first frame (bench/web_page.py), on the page as the player gets it.
+# The web page's download size, first frame and busy frame (bench/web_page.py), on the page as the
+# player gets it.
 rc=0
 if bash scripts/web-build.sh >"$work/web-build.log" 2>&1; then
-  /usr/bin/python3 bench/web_page.py 2>"$work/log" | tee "$work/out" || rc=$?
+  # The browser's busy frame is measured against the desktop's (perf_frame's line above).
+  desktop_p99=$(sed -n 's/^frame\.busy_room\.drawn\.p99: \([0-9.e+-]*\) ms.*/\1/p' "$work/table")
+  /usr/bin/python3 bench/web_page.py ${desktop_p99:+--desktop-p99 "$desktop_p99"} 2>"$work/log" | tee "$work/out" || rc=$?
   cat "$work/out" >>"$work/table"
 else
   rc=2

@@ -5,8 +5,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "app/busy_scene.h"
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "app/game.h"
@@ -15,7 +19,9 @@
 #include "platform/browser.h"
 #include "platform/mixer_audio.h"
 #include "platform/window.h"
+#include "runtime/image.h"
 #include "runtime/log.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -35,10 +41,22 @@ EM_JS(void, scriptDone, (int ok, int ended, int line, const char* message), {
     globalThis.escapePage.scriptDone({ok: !!ok, ended: !!ended, line: line, message: UTF8ToString(message)});
 });
 EM_JS(void, gameStarted, (), { globalThis.escapePage.started(); });
+// Whether the page found no lasting storage for the save folder before the game started.
+EM_JS(int, storageLost, (), { return globalThis.escapePage.storageProblem ? 1 : 0; });
 // clang-format on
 
+// The busy-room measure (escape_busy_frames): the frames still to time, and the times taken.
+int busyFramesLeft = 0;
+std::vector<double> busyTimes;
+
 void frame() {
+    const double t0 = emscripten_get_now();
+    if (busyFramesLeft > 0) moveBusyPointer(game->runtime(), static_cast<int>(busyTimes.size()));
     if (!canvas->step(false)) emscripten_cancel_main_loop();
+    if (busyFramesLeft > 0) {
+        busyTimes.push_back(emscripten_get_now() - t0);
+        --busyFramesLeft;
+    }
     platform::keepSaves();
 }
 
@@ -107,6 +125,39 @@ EMSCRIPTEN_KEEPALIVE const char* escape_place(const char* path) {
                 : "";
     return place.c_str();
 }
+// ... a picture fetched as the slideshow fetches one: the first call starts it, each call says where
+// it is ("pending", "loaded WxH" or "failed: why") ...
+EMSCRIPTEN_KEEPALIVE const char* escape_picture(const char* address) {
+    static std::map<std::string, std::shared_ptr<rt::PictureRequest>> fetched;
+    static std::string said;
+    if (!game || !game->runtime().pictures()) return "failed: no game";
+    auto& request = fetched[address];
+    if (!request) request = game->runtime().pictures()->fetch(address);
+    switch (request->state()) {
+        case rt::PictureRequest::State::Pending: said = "pending"; break;
+        case rt::PictureRequest::State::Loaded:
+            said = "loaded " + std::to_string(request->image()->width()) + "x" + std::to_string(request->image()->height());
+            break;
+        case rt::PictureRequest::State::Failed: said = "failed: " + request->error(); break;
+    }
+    return said.c_str();
+}
+// ... the busy room the frame benchmark draws, set up at once, then its next `frames` display frames
+// timed ("" or what went wrong); escape_busy_p99 gives their 99th percentile in milliseconds once
+// they are done (-1 before) ...
+EMSCRIPTEN_KEEPALIVE const char* escape_busy_frames(int frames) {
+    static std::string error;
+    error = game && canvas ? setUpBusyRoom(*game) : "no game";
+    busyTimes.clear();
+    busyFramesLeft = error.empty() ? std::max(frames, 1) : 0;
+    return error.c_str();
+}
+EMSCRIPTEN_KEEPALIVE double escape_busy_p99() {
+    if (busyFramesLeft > 0 || busyTimes.empty()) return -1;
+    std::vector<double> t = busyTimes;
+    std::sort(t.begin(), t.end());
+    return t[std::min(t.size() - 1, t.size() * 99 / 100)];
+}
 // ... and a line of the driver's language run at once ("idle", "wait 17000": the clock moved on as
 // in a script); "" or what went wrong.
 EMSCRIPTEN_KEEPALIVE const char* escape_driver_line(const char* line) {
@@ -122,6 +173,7 @@ int main(int argc, char** argv) {
     logToStandardError(cl.verbose);
     cl.game.saveDir = cl.saveDir;
     cl.game.openUrls = cl.script.empty();
+    cl.game.savesLast = storageLost() == 0;
     if (!started([&] {
             game = std::make_unique<Game>(cl.game);
             game->launch();

@@ -20,6 +20,7 @@ void Game::launch() {
     shutdown();
     state::MyVar::initialise();
     state::MyVar::setStoreFolder(options_.saveDir);
+    state::MyVar::setStoreLasts(options_.savesLast);
     calls_.calls.clear();
     rt_ = std::make_unique<rt::Runtime>(library_);
     rt_->setPictureSource(&pictures_);

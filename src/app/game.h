@@ -21,6 +21,7 @@ struct GameOptions {
     platform::ServiceSupport support;
     platform::AdFill fill;          // whether the simulated ad networks fill their loads
     bool openUrls = false;          // hand web addresses to the desktop's browser
+    bool savesLast = true;          // false: the save folder does not outlive this run
     // The operating system's network interfaces; a test may stand in for it (null: the real one).
     std::function<platform::SimDevice::InterfaceList()> systemInterfaces;
 };

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
 #endif
 
@@ -96,7 +98,9 @@ PictureLoader::~PictureLoader() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    while (!pageFetches_.empty()) abandon(pageFetches_.begin()->first, "the game is closing");
+#else
     if (curlReady_) curl_global_cleanup();
 #endif
 }
@@ -157,8 +161,18 @@ std::shared_ptr<rt::PictureRequest> PictureLoader::fetch(const std::string& addr
     }
     if (scheme == "http:" || scheme == "https:") {
 #ifdef __EMSCRIPTEN__
-        // The page has no download library: the game shows its own pictures in their place.
-        request->fail("pictures are not downloaded in the browser");
+        // The page downloads through the browser's own fetch, which answers on the game's thread.
+        emscripten_fetch_attr_t attr;
+        emscripten_fetch_attr_init(&attr);
+        std::strcpy(attr.requestMethod, "GET");
+        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        attr.timeoutMSecs = 60000;
+        attr.userData = this;
+        attr.onsuccess = pageFetchSucceeded;
+        attr.onerror = pageFetchFailed;
+        attr.onprogress = pageFetchProgress;
+        if (emscripten_fetch_t* f = emscripten_fetch(&attr, address.c_str())) pageFetches_[f] = request;
+        else request->fail("cannot start a download");
         return request;
 #else
         // curl's global set-up (its TLS library's too) costs about a millisecond, so it waits for the
@@ -221,9 +235,59 @@ void PictureLoader::work() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+std::shared_ptr<rt::PictureRequest> PictureLoader::takePageFetch(emscripten_fetch_t* f) {
+    auto* self = static_cast<PictureLoader*>(f->userData);
+    auto it = self->pageFetches_.find(f);
+    if (it == self->pageFetches_.end()) return nullptr;
+    auto request = std::move(it->second);
+    self->pageFetches_.erase(it);
+    return request;
+}
+
+void PictureLoader::pageFetchSucceeded(emscripten_fetch_t* f) {
+    if (auto request = takePageFetch(f)) {
+        std::string error;
+        if (request->cancelled()) request->fail("no longer wanted");
+        else if (f->numBytes > kMaxDownloadBytes) request->fail("larger than " + std::to_string(kMaxDownloadBytes >> 20) + " MiB");
+        else if (auto img = decode(f->data, static_cast<size_t>(f->numBytes), error)) request->succeed(std::move(img));
+        else request->fail(error);
+    }
+    emscripten_fetch_close(f);
+}
+
+void PictureLoader::pageFetchFailed(emscripten_fetch_t* f) {
+    auto* self = static_cast<PictureLoader*>(f->userData);
+    if (auto request = takePageFetch(f)) {
+        if (f == self->closing_) request->fail(self->closingWhy_);
+        else if (f->status > 0 && f->status < 1000) request->fail("the server answered " + std::to_string(f->status));
+        else request->fail("the download failed");
+    }
+    // A fetch being closed is freed by the close that called this.
+    if (f != self->closing_) emscripten_fetch_close(f);
+}
+
+void PictureLoader::pageFetchProgress(emscripten_fetch_t* f) {
+    auto* self = static_cast<PictureLoader*>(f->userData);
+    auto it = self->pageFetches_.find(f);
+    if (it == self->pageFetches_.end()) return;
+    if (f->totalBytes > kMaxDownloadBytes || f->dataOffset > kMaxDownloadBytes)
+        self->abandon(f, "larger than " + std::to_string(kMaxDownloadBytes >> 20) + " MiB");
+    else if (it->second->cancelled())
+        self->abandon(f, "no longer wanted");
+}
+
+void PictureLoader::abandon(emscripten_fetch_t* f, std::string why) {
+    closing_ = f;
+    closingWhy_ = std::move(why);
+    emscripten_fetch_close(f);  // calls pageFetchFailed, then frees the fetch
+    closing_ = nullptr;
+}
+#endif
+
 void PictureLoader::download(rt::PictureRequest& request) {
 #ifdef __EMSCRIPTEN__
-    request.fail("pictures are not downloaded in the browser");
+    request.fail("downloads in the browser go through the page's fetch");
 #else
     CURL* curl = curl_easy_init();
     if (!curl) {

@@ -65,6 +65,8 @@ void Ads::frame2() {
         note = "The saved game cannot be read just now. It is left as it is, and this game will not be saved.";
     else if (!save_.writable())
         note += (note.empty() ? "" : "\n") + std::string("The game is already open elsewhere: this copy will not be saved.");
+    else if (!save_.lasts())
+        note += (note.empty() ? "" : "\n") + std::string("Progress cannot be kept on this device: the game plays on, but starts anew next time.");
     if (auto* t = ctl("save_note_txt"))
         if (auto* tf = t->asText()) tf->text = note;
     rt::Clip* load = clip("loadbtn");

@@ -134,6 +134,16 @@ void MyVar::setStoreFolder(std::filesystem::path folder) {
     folderSlot() = std::move(folder);
 }
 
+namespace {
+bool& lastsSlot() {
+    static bool lasts = true;
+    return lasts;
+}
+}  // namespace
+
+void MyVar::setStoreLasts(bool lasts) { lastsSlot() = lasts; }
+bool MyVar::storeLasts() { return lastsSlot(); }
+
 void MyVar::closeStore() { storeSlot().reset(); }
 
 std::filesystem::path MyVar::storeFolder() {

@@ -64,6 +64,10 @@ struct MyVar {
     // Where the store keeps its record; an open store is dropped when the folder changes.
     // An empty path means the default: $XDG_DATA_HOME/escape, else $HOME/.local/share/escape.
     static void setStoreFolder(std::filesystem::path folder);
+    // Whether the store folder outlives this run (false: a browser that keeps no storage for the
+    // page, where the game plays on but starts anew next time). True unless said otherwise.
+    static void setStoreLasts(bool lasts);
+    static bool storeLasts();
     // Drops the open store, so the next so() reads it again from the device.
     static void closeStore();
     // The folder so() opens the store in; the default is empty when neither variable is set, and

@@ -47,4 +47,6 @@ Reading::Verdict SaveGame::offer() {
 
 bool SaveGame::writable() const { return !MyVar::so().readOnly(); }
 
+bool SaveGame::lasts() const { return MyVar::storeLasts(); }
+
 }  // namespace state

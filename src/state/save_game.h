@@ -24,6 +24,8 @@ public:
     Reading::Verdict offer();
     // False when another copy of the game holds the save folder: this one never saves.
     bool writable() const;
+    // False when what is saved does not outlive this run (the device keeps no storage for the game).
+    bool lasts() const;
 
     // A subsystem in the middle of a gesture writes its part as the gesture would end (a drag under
     // way is saved as if the item had gone back).

@@ -22,6 +22,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -45,7 +46,13 @@ def serve(folder):
         def log_message(self, *args):
             pass
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+    class Server(http.server.ThreadingHTTPServer):
+        def handle_error(self, request, client_address):
+            # A download the page abandons resets the connection: nothing to report.
+            if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+                super().handle_error(request, client_address)
+
+    server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -127,9 +134,11 @@ class Browser:
                 return reply.get("result", {})
         raise DevToolsError(f"{method}: no answer after {self.timeout} s")
 
-    def open(self, url, width=PHONE["width"], height=PHONE["height"], scale=PHONE["scale"], touch=True):
+    def open(self, url, width=PHONE["width"], height=PHONE["height"], scale=PHONE["scale"], touch=True,
+             before=None):
         """A new tab on url, in a mobile viewport of width x height CSS pixels at scale device pixels
-        each, with touch emulated; set up before the page loads, so the page starts as on a phone."""
+        each, with touch emulated; set up before the page loads, so the page starts as on a phone.
+        `before`: a script run in the page before any of its own (a browser without some API)."""
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         page = Page(self, target, session)
@@ -139,6 +148,9 @@ class Browser:
                                          "angle": 90 if width >= height else 0}})
         if touch:
             page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        if before:
+            page.send("Page.enable")
+            page.send("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         page.send("Page.navigate", {"url": url})
         page.wait_for("document.readyState === 'complete'")
         return page
@@ -190,8 +202,13 @@ class Page:
             time.sleep(0.05)
 
     def _touch(self, kind, points):
+        self.touch(kind, {0: p for p in points})
+
+    def touch(self, kind, fingers):
+        """One touch event: fingers maps finger ids to (x, y). touchStart and touchMove list every
+        finger down (a new one is put down, a listed one moved); touchEnd lists the ones lifted."""
         self.send("Input.dispatchTouchEvent",
-                  {"type": kind, "touchPoints": [{"x": x, "y": y, "id": 0} for x, y in points]})
+                  {"type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in fingers.items()]})
 
     def tap(self, x, y):
         """One finger down and up at (x, y)."""
