@@ -21,7 +21,7 @@ bash "$root/scripts/install-deps.sh"
 web_tests() {
   bash "$root/scripts/web-build.sh" -DESCAPE_WEB_SCRIPTS=ON
   local t
-  for t in first_room second_finger fullscreen_on_play continue_after_close storage_lost offline_gate offline_start \
+  for t in first_room second_finger fullscreen_on_play sound_on_touch continue_after_close storage_lost offline_gate offline_start \
       picture_download walkthrough two_tabs screenshots; do
     # Debian's own python: python3-websocket is installed for it.
     /usr/bin/python3 "$root/tests/web/$t.py" || exit 1

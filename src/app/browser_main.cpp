@@ -17,6 +17,7 @@
 #include "app/log_sink.h"
 #include "app/state_dump.h"
 #include "platform/browser.h"
+#include "platform/mixer_audio.h"
 #include "platform/window.h"
 #include "runtime/image.h"
 #include "runtime/log.h"
@@ -24,7 +25,9 @@
 
 namespace {
 
-// The game and its canvas outlive main(): the browser calls frame() for every display frame.
+// The game and its canvas outlive main(): the browser calls frame() for every display frame. The
+// sound device the game plays through outlives the game.
+platform::MixerAudio speakers;
 std::unique_ptr<Game> game;
 std::unique_ptr<platform::DesktopWindow> canvas;
 std::string lastDump;
@@ -95,6 +98,19 @@ EMSCRIPTEN_KEEPALIVE void escape_visible(int visible) {
 }
 EMSCRIPTEN_KEEPALIVE void escape_network_changed() {
     if (game && game->device().pollNetwork()) game->runtime().notify(rt::EventType::NetworkChange);
+}
+// The page's first touch: a browser lets a page make sounds only from a gesture on, so the sound
+// device is opened here, within it. 1 when the game is heard from now on.
+EMSCRIPTEN_KEEPALIVE int escape_audio_start() {
+    if (!game) return 0;
+    if (speakers.isOpen()) return 1;
+    std::string why;
+    if (!speakers.open(why)) {
+        std::cerr << "escape: no sound: " << why << "\n";
+        return 0;
+    }
+    game->setSoundDevice(&speakers);
+    return 1;
 }
 EMSCRIPTEN_KEEPALIVE void escape_back() {
     if (game) game->runtime().keyDown(rt::Key::Back);

@@ -56,6 +56,12 @@ void Game::launch() {
     rt_->activate();
 }
 
+void Game::setSoundDevice(rt::SoundDevice* device) {
+    options_.sound = device;
+    // The runtime hands the device its loudness (the player's settings) as it takes it.
+    if (rt_) rt_->sounds().setDevice(device, options_.soundDir);
+}
+
 void Game::finishLoading() {
     library_.finishLoading();
     if (screen_) screen_->place();

@@ -48,6 +48,9 @@ public:
     // persistent store on the device.
     void relaunch();
 
+    // Plays the sounds through `device` from now on (the browser's, once the first touch allows it).
+    void setSoundDevice(rt::SoundDevice* device);
+
     rt::Runtime& runtime() { return *rt_; }
     Ads& shell() { return *shell_; }
     platform::CallLog& calls() { return calls_; }

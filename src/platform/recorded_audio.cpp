@@ -96,7 +96,6 @@ void RecordedAudio::mix(size_t frames) {
         }
     }
     const float g = static_cast<float>(gain_) * 32767.0f;
-    out_.reserve(out_.size() + frames);
     for (float a : acc_) out_.push_back(static_cast<int16_t>(std::clamp(a * g, -32768.0f, 32767.0f)));
 }
 

@@ -27,11 +27,13 @@ std::string readAll(const std::filesystem::path& file) {
 }
 
 // Runs the program headless on `script` in `saveDir`, standard output and standard error apart.
-Output runScript(const TempFolder& temp, const std::string& script, const std::filesystem::path& saveDir) {
+Output runScript(const TempFolder& temp, const std::string& script, const std::filesystem::path& saveDir,
+                 const std::string& options = "") {
     const auto scriptFile = temp.path() / "script.txt", errFile = temp.path() / "stderr.txt";
     std::ofstream(scriptFile) << script;
     const std::string cmd = "env SDL_VIDEODRIVER=dummy " + std::string(ESCAPE_BINARY) + " --headless --dump-state --script " +
-                            scriptFile.string() + " --save-dir " + saveDir.string() + " 2>" + errFile.string();
+                            scriptFile.string() + " --save-dir " + saveDir.string() + " " + options + " 2>" +
+                            errFile.string();
     Output r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -75,6 +77,40 @@ TEST(Program, WarningsGoToStandardErrorAndTheDumpStaysJson) {
         ASSERT_FALSE(dump.is_discarded()) << r.out.substr(0, 500);
         EXPECT_TRUE(dump.contains("MyVar") && dump.contains("shell"));
     }
+}
+
+// --audio-out writes the run's mix on the game's clock: as long as the run, silent through the
+// splash and the title, heard once the first room's tone and a step's sound play.
+TEST(Program, AudioOutWritesTheMixOfTheRunOnTheGamesClock) {
+    TempFolder temp("escape-audio-out");
+    const auto wav = temp.path() / "run.wav";
+    const Output r = runScript(temp,
+                               "wait 17000\ntap stage.ad_interstitial.close\ntap play_btn\ntap next_btns\n"
+                               "wait 1000\ntap dor1.dor.stick\nwait 2000\n",
+                               temp.path() / "save", "--audio-out " + wav.string());
+    ASSERT_EQ(r.rc, 0);
+    const std::string bytes = readAll(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(k)]);
+        return v;
+    };
+    const uint32_t rate = u32(24), samples = u32(40) / 2;
+    EXPECT_EQ(rate, 22050u);
+    EXPECT_NEAR(samples / double(rate), 20.0, 0.1) << "the script's 20 s of game time";
+    auto peak = [&](double fromS, double toS) {
+        int best = 0;
+        for (size_t i = size_t(fromS * rate); i < size_t(toS * rate) && i < samples; ++i) {
+            const auto lo = static_cast<unsigned char>(bytes[44 + 2 * i]), hi = static_cast<unsigned char>(bytes[45 + 2 * i]);
+            best = std::max(best, std::abs(int(static_cast<int16_t>(lo | hi << 8))));
+        }
+        return best;
+    };
+    EXPECT_EQ(peak(0, 16.9), 0) << "the splash and the title are silent";
+    EXPECT_GT(peak(18, 20), 1000) << "the room and the stick taken are heard";
 }
 
 }  // namespace

@@ -84,6 +84,23 @@ TEST_F(SoundTest, EverySoundStopsWhereTheGameMustBeSilentAndNoneComesBack) {
     }
 }
 
+// The ad break's insert counts down aloud; its interstitial is a screen of its own on a phone, under
+// which the game is in the background: silent, and still silent once the ad has closed.
+TEST_F(SoundTest, TheAdBreakCountsAloudAndItsFullScreenAdSilencesTheGame) {
+    launch(heard());
+    play(std::string("online\n") + kPastSplash + kToMain + "wait 1000\nset field timeCnt 2\nwait 2000\n"
+         "expect nMc.label adv\nwait 100\n");
+    EXPECT_GT(peakOfLast(100), kStepPeak) << "the count's first tick";
+    play("wait 5000\nexpect stage.ad_interstitial.visible true\n");
+    double from = audio.nowMs();
+    play("wait 1000\n");
+    EXPECT_EQ(peakBetween(from, audio.nowMs()), 0) << "under the interstitial";
+    play("tap stage.ad_interstitial.close\nexpect stage.ad_interstitial.visible false\n");
+    from = audio.nowMs();
+    play("wait 2000\n");
+    EXPECT_EQ(peakBetween(from, audio.nowMs()), 0) << "back in front, nothing started again";
+}
+
 TEST_F(SoundTest, ThePauseLeavesTheSoundsPlaying) {
     toGumBox();
     play("tap pause_btn\nexpect pauseBg.visible true\nwait 3000\n");

@@ -1,6 +1,9 @@
 // The runtime's sounds as the art names them on clip frames, heard in the recorded mix: a looped
 // sound plays while its clip stays in the span and ends when it leaves it or is destroyed; `each`
 // sounds at every goto onto the span's frames; the sound table's faults stop the library's loading.
+#include <fstream>
+#include <set>
+
 #include "../runtime/runtime_fixture.h"
 #include "platform/recorded_audio.h"
 
@@ -116,6 +119,37 @@ TEST(SoundMix, AFaultInTheSoundTableNamesTheFileAndTheRow) {
             EXPECT_NE(msg.find(c.message), std::string::npos) << c.fault << ": " << msg;
         }
     }
+}
+
+// The game's own sound table and files: every sound the table names is a file that plays, the
+// files are small (1.5 MB together at most) and at a modest rate, and none lies there unused.
+TEST(SoundMix, EverySoundTheArtNamesIsAFileThatPlaysAndTheyAreSmall) {
+    rt::ClipLibrary lib;
+    lib.loadDirectory(std::filesystem::path(ESCAPE_ASSET_DIR) / "art");
+    const auto dir = std::filesystem::path(ESCAPE_ASSET_DIR) / "sounds";
+    std::set<std::string> named;
+    for (const auto& [cls, def] : lib.all())
+        for (const auto& cue : def.sounds) named.insert(cue.sound);
+    EXPECT_GE(named.size(), 20u);
+    rtt::LogCapture log;
+    platform::RecordedAudio audio;
+    for (const auto& sound : named) EXPECT_GE(audio.load(dir / (sound + ".wav")), 0) << sound;
+    EXPECT_TRUE(log.lines.empty());
+    uintmax_t bytes = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+        bytes += f.file_size();
+        std::ifstream in(f.path(), std::ios::binary);
+        char head[28] = {};
+        in.read(head, sizeof head);
+        const uint32_t rate = uint8_t(head[24]) | uint8_t(head[25]) << 8 | uint8_t(head[26]) << 16 | uint32_t(uint8_t(head[27])) << 24;
+        EXPECT_LE(rate, 22050u) << f.path();
+        // The item that goes back has no clip frame of its own yet; every other file is named.
+        const std::string stem = f.path().stem().string();
+        if (stem != "item_back") {
+            EXPECT_TRUE(named.count(stem)) << stem << " is not named by the sound table";
+        }
+    }
+    EXPECT_LE(bytes, 1'500'000u);
 }
 
 }  // namespace
