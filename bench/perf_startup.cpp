@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_art.h"
 #include "measure.h"
 
 extern char** environ;
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kRunsPerBatch = 10;
 constexpr double kBudget = 1.5;
+constexpr double kPicturesBudget = 1.2;
 constexpr int kTimeoutMs = 20000;
 const char* const kShown = "first frame shown";
 
@@ -79,9 +81,11 @@ double timeRun(const std::vector<std::string>& args, bool window) {
 }
 
 // Game and bare runs in turn, in batches until the game's median is within the budget of the bare
-// one's; `fresh()` clears what a game run leaves (its save folder) before the next.
+// one's; `fresh()` clears what a game run leaves (its save folder) before the next. The reference may
+// be another run of the game (`refName`, `budget`).
 void measure(const std::string& name, bool window, const std::vector<std::string>& game,
-             const std::vector<std::string>& bare, const std::function<void()>& fresh) {
+             const std::vector<std::string>& bare, const std::function<void()>& fresh,
+             const std::string& refName = "ms bare SDL", double budget = kBudget) {
     std::vector<double> g, b;
     bench::sampleUntilMet(
         [&] {
@@ -91,8 +95,8 @@ void measure(const std::string& name, bool window, const std::vector<std::string
                 b.push_back(timeRun(bare, window));
             }
         },
-        [&] { return bench::median(g) <= kBudget * bench::median(b); });
-    bench::line(name, bench::median(g), "ms", bench::median(b), "ms bare SDL", kBudget);
+        [&] { return bench::median(g) <= budget * bench::median(b); });
+    bench::line(name, bench::median(g), "ms", bench::median(b), refName, budget);
 }
 
 }  // namespace
@@ -111,7 +115,15 @@ int main() {
         measure("startup.window", true,
                 {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()},
                 {STARTUP_BARE, "window"}, fresh);
-    else
+    if (display && *display) {
+        // With every look drawn (drawn_art.h) beside today's art: pictures are rasterised as they are
+        // needed, so the first frame comes at most 20 % later.
+        const fs::path drawn = bench::makeDrawnArt(dir / "drawn");
+        measure("startup.window_with_pictures", true,
+                {ESCAPE_PROGRAM, "-v", "--art", drawn.string(), "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()},
+                {ESCAPE_PROGRAM, "-v", "--save-dir", save.string(), "--demo-dir", (dir / "demo").string()}, fresh,
+                "ms today's art", kPicturesBudget);
+    } else
         std::printf("startup.window: skipped (no display; bench/run.sh runs it under Xvfb)\n");
     return bench::exitStatus();
 }

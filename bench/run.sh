@@ -11,7 +11,7 @@ cd "$(dirname "$self")/.."
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   exec xvfb-run -a -s '-screen 0 1280x768x24' "$self" "$@"
 fi
-programs=(perf_frame perf_snow perf_runtime perf_startup perf_save perf_play perf_sound)
+programs=(perf_frame perf_snow perf_runtime perf_startup perf_save perf_play perf_sound perf_pictures)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! { cmake --preset default && cmake --build --preset default --target "${programs[@]}"; } >"$work/build.log" 2>&1; then

@@ -40,9 +40,9 @@ class StageRenderer {
     // Text entries, images and batches not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
     // The pictures' textures hold at most this many outputs' worth of pixels (see SvgPictures).
-    static constexpr size_t kPictureScreens = 8;
+    static constexpr size_t kPictureScreens = 4;
     // Pictures are planned ahead every this many frames drawn.
-    static constexpr uint64_t kPlanEvery = 8;
+    static constexpr uint64_t kPlanEvery = 2;
 
     StageRenderer(SDL_Renderer* renderer, const std::string& fontFile);
     ~StageRenderer();

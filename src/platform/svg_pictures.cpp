@@ -1,6 +1,9 @@
 #include "platform/svg_pictures.h"
 
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +132,7 @@ SDL_Texture* SvgPictures::get(const std::string& key, int w, int h, uint64_t fra
     Entry& e = it != entries_.end() ? it->second : entries_[key];
     e.lastUsed = frame;
     ask(e, key, w, h, true);
+    ++notReady_;
     return e.texture;
 }
 
@@ -182,7 +186,13 @@ void SvgPictures::ask(Entry& e, const std::string& key, int w, int h, bool now) 
     else jobs_.push_back(std::move(job));
     ++pending_;
 #ifndef __EMSCRIPTEN__
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (!worker_.joinable()) {
+        // The pictures' pixels are large blocks made on one thread and freed on another: each goes
+        // straight to the system and back, rather than raising malloc's threshold and staying in
+        // its heaps (which would keep the peak of every size ever rasterised).
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        worker_ = std::thread([this] { work(); });
+    }
     wake_.notify_one();
 #endif
 }

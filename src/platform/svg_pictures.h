@@ -71,6 +71,8 @@ class SvgPictures {
     size_t bytes() const { return bytes_; }
     size_t peakBytes() const { return peakBytes_; }
     uint64_t rasterised() const { return rasterised_; }
+    // Pictures drawn (in the window) before they were ready at their size: from an old size, or not at all.
+    uint64_t notReady() const { return notReady_; }
 
   private:
     struct Entry {
@@ -111,6 +113,7 @@ class SvgPictures {
     std::unordered_set<std::string> broken_;  // said in the log once, not tried again
     size_t bytes_ = 0, peakBytes_ = 0;
     uint64_t rasterised_ = 0;
+    uint64_t notReady_ = 0;
     int pending_ = 0;  // jobs asked for whose results have not been taken
 
     // The worker and what it shares with the main thread.

@@ -95,6 +95,8 @@ class DesktopWindow {
     // Debug key F9.
     std::function<void()> onDebugNetworkToggle;
 
+    // What draws the stage (null until the window opens).
+    const StageRenderer* stage() const { return stage_.get(); }
     // Frames drawn and presented since the window opened.
     uint64_t framesDrawn() const { return framesDrawn_; }
 
