@@ -29,7 +29,7 @@ void reportBrokenFont(const std::string& file, const char* why) {
 // in them, not here.
 rt::Rect drawnRect(rt::DisplayObject& o, const rt::Transform& t) {
     rt::Rect r;
-    if (const auto& l = o.look; l && ((l->fill && l->fill->a > 0) || l->outline || !l->caption.empty()))
+    if (const auto& l = o.look; l && ((l->fill && l->fill->a > 0) || l->outline || !l->picture.empty() || !l->caption.empty()))
         r = t.apply(l->rect);
     if (rt::TextField* tf = o.asText(); tf && !tf->text.empty()) r = r.united(t.apply(rt::Rect{0, 0, tf->width, tf->height}));
     if (rt::Rect c = o.contentRect(); !c.empty()) r = r.united(t.apply(c));
@@ -54,7 +54,7 @@ size_t StageRenderer::TextHash::operator()(const TextKeyView& k) const {
 }
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::string& fontFile)
-    : renderer_(renderer), list_(renderer), fontFile_(fontFile) {
+    : renderer_(renderer), list_(renderer), pictures_(renderer), fontFile_(fontFile) {
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
@@ -216,6 +216,7 @@ void StageRenderer::evictIdle() {
     dropIdle(texts_);
     dropIdle(images_);
     dropIdle(atlases_);
+    if (frame_ > kTextIdleFrames) pictures_.dropUnusedSince(frame_ - kTextIdleFrames);
 }
 
 // ---- the SDL calls ----
@@ -236,12 +237,21 @@ void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     outSx_ = outWidth / rt::Runtime::kStageWidth;
     outSy_ = outHeight / rt::Runtime::kStageHeight;
     view_ = SDL_Rect{0, 0, outWidth, outHeight};
+    labels_ = rt.labelsShown();
+    pictures_.setFolder(rt.library().pictureDir());
     SDL_RenderSetViewport(renderer_, nullptr);
     clip_ = nullptr;
     list_.start(view_);
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
     drawCalls_ = list_.issue(record_);
     if (frame_ % 64 == 0) evictIdle();
+}
+
+SDL_Rect StageRenderer::snapped(const rt::Rect& r) const {
+    int l = static_cast<int>(std::lround(r.x * outSx_)), t = static_cast<int>(std::lround(r.y * outSy_));
+    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)),
+        b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
+    return SDL_Rect{l, t, rr - l, b - t};
 }
 
 void StageRenderer::drawObject(rt::DisplayObject& obj, const Ctx& parent) {
@@ -277,12 +287,7 @@ void StageRenderer::fillStageRect(const rt::Rect& r, rt::Color col, float alpha)
     if (r.empty()) return;
     uint8_t a = scaled(col.a, alpha);
     if (a == 0) return;
-    // Snap edges (not sizes) so neighbouring rectangles meet without gaps or overlaps.
-    int l = static_cast<int>(std::lround(r.x * outSx_)), t = static_cast<int>(std::lround(r.y * outSy_));
-    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)),
-        b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
-    if (rr <= l || b <= t) return;
-    SDL_Rect px{l, t, rr - l, b - t};
+    const SDL_Rect px = snapped(r);
     if (!visible(px)) return;
     list_.fill(px, SDL_Color{col.r, col.g, col.b, a}, clip_);
 }
@@ -304,6 +309,9 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     if (look.fill) fillStageRect(r, *look.fill, c.alpha);
     // The outline keeps its width on screen whatever the object's scale.
     if (look.outline) strokeStageRect(r, kOutline, *look.outline, c.alpha);
+    // A picture says what the thing is; its caption belongs to the labels layer unless it is kept.
+    // A picture that cannot be drawn leaves the look as it was without one, caption included.
+    if (drawPicture(look, r, c.alpha) && !look.keepCaption && !labels_) return;
     if (look.caption.empty() || fontBroken_) return;
     uint8_t alpha = scaled(look.captionColor.a, c.alpha);
     if (alpha == 0) return;
@@ -321,6 +329,18 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
                  static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
     if (!visible(dst)) return;
     list_.copy(e->texture, nullptr, dst, SDL_BLENDMODE_BLEND, alpha, std::nullopt, clip_);
+}
+
+bool StageRenderer::drawPicture(const rt::Look& look, const rt::Rect& r, float alpha) {
+    if (look.picture.empty()) return false;
+    const SDL_Rect px = snapped(r);
+    const uint8_t a = scaled(255, alpha);
+    // Off the view it draws nothing and needs no texture, but still stands for its caption.
+    if (a == 0 || !visible(px)) return true;
+    SDL_Texture* texture = pictures_.get(look.picture, px.w, px.h, frame_);
+    if (!texture) return false;
+    list_.copy(texture, nullptr, px, SDL_BLENDMODE_BLEND, a, std::nullopt, clip_);
+    return true;
 }
 
 void StageRenderer::drawTextField(const rt::TextField& tf, const Ctx& c) {
@@ -377,10 +397,7 @@ void StageRenderer::drawBitmap(const rt::Bitmap& bm, const Ctx& c) {
     if (!bm.image) return;
     rt::Rect r = c.t.apply(bm.contentRect());
     if (r.empty()) return;
-    int l = static_cast<int>(std::lround(r.x * outSx_)), t = static_cast<int>(std::lround(r.y * outSy_));
-    int rr = static_cast<int>(std::lround((r.x + r.w) * outSx_)),
-        b = static_cast<int>(std::lround((r.y + r.h) * outSy_));
-    SDL_Rect dst{l, t, rr - l, b - t};
+    const SDL_Rect dst = snapped(r);
     uint8_t alpha = scaled(255, c.alpha);
     if (alpha == 0 || !visible(dst)) return;
     const ImageEntry* e = imageTexture(*bm.image);

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the runtime's display tree with an SDL renderer: looks (fill, outline, caption), text fields,
+// Draws the runtime's display tree with an SDL renderer: looks (fill, outline, picture, caption), text fields,
 // glow halos, bitmaps and sprite batches, alpha and scale down the tree. The 800 x 480 stage is
 // stretched to fill the output exactly, anchored top left.
 //
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/svg_pictures.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
 
@@ -57,6 +58,8 @@ class StageRenderer {
     uint64_t lastCoveredDraws() const { return list_.covered(); }
     // While set, every SDL call of draw() is also appended here.
     void record(std::vector<DrawCall>* out) { record_ = out; }
+    // Pictures held as textures, and how many were rasterised since construction.
+    const SvgPictures& pictures() const { return pictures_; }
     // Whether covered draws are left out (on by default; the picture is the same either way).
     void setSkipCovered(bool on) { list_.setSkipCovered(on); }
 
@@ -122,6 +125,10 @@ class StageRenderer {
     // Fills a rectangle given in stage coordinates, snapped to output pixels.
     void fillStageRect(const rt::Rect& r, rt::Color col, float alpha);
     void strokeStageRect(const rt::Rect& r, float thickness, rt::Color col, float alpha);
+    // A stage rectangle in output pixels, its edges (not its size) snapped, so neighbours meet.
+    SDL_Rect snapped(const rt::Rect& r) const;
+    // Draws the look's picture over its rectangle; false when it has none or it cannot be drawn.
+    bool drawPicture(const rt::Look& look, const rt::Rect& r, float alpha);
     // A text texture from the cache (rendered on a miss); null when there is no font or nothing to show.
     const TextEntry* text(const std::string& s, int pixelSize, rt::Color col, int wrapPx, int align);
     TTF_Font* font(int pixelSize);
@@ -134,6 +141,8 @@ class StageRenderer {
 
     SDL_Renderer* renderer_;
     DrawList list_;
+    SvgPictures pictures_;
+    bool labels_ = false;  // the labels layer, as the runtime had it at this draw
     std::string fontFile_;
     bool ttfStarted_ = false;
     bool fontBroken_ = false;

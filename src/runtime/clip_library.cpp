@@ -139,13 +139,31 @@ std::pair<int, int> span(const Ctx& c, const json& j, int frames, const std::str
     return {a, b};
 }
 
+// A picture's key: lower-case letters, digits, '_' and '/' between names (no empty name, so no
+// leading, trailing or doubled '/'); it names a file below the pictures' folder and nowhere else.
+bool pictureKey(const std::string& key) {
+    if (key.empty() || key.size() > 200 || key.front() == '/' || key.back() == '/' || key.find("//") != std::string::npos)
+        return false;
+    return std::all_of(key.begin(), key.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '/';
+    });
+}
+
 Look readLook(const Ctx& c, const json& j, float w, float h, const std::string& where) {
-    onlyKeys(c, j, {"frames", "rect", "fill", "outline", "caption", "captionColor", "captionSize"}, where);
+    onlyKeys(c, j,
+             {"frames", "rect", "fill", "outline", "picture", "keepCaption", "caption", "captionColor", "captionSize"},
+             where);
     Look look;
     look.rect = {0, 0, w, h};
     if (const auto v = member(j, "rect")) look.rect = rectOf(c, *v, where + ": 'rect'");
     if (const auto v = member(j, "fill")) look.fill = color(c, *v, "fill", where);
     if (const auto v = member(j, "outline")) look.outline = color(c, *v, "outline", where);
+    if (const auto v = member(j, "picture")) {
+        look.picture = str(c, *v, "picture", where);
+        if (!pictureKey(look.picture))
+            c.fail(where + ": 'picture' must be a key like \"study/desk\" (a-z, 0-9, _ and / between names)");
+    }
+    if (const auto v = member(j, "keepCaption")) look.keepCaption = flag(c, *v, "keepCaption", where);
     if (const auto v = member(j, "caption")) look.caption = str(c, *v, "caption", where);
     if (const auto v = member(j, "captionColor")) look.captionColor = color(c, *v, "captionColor", where);
     look.captionSize = textSize(c, j, "captionSize", look.captionSize, where);
@@ -291,6 +309,12 @@ ClipDef readClip(Ctx c, const json& j, size_t index) {
 }
 
 }  // namespace
+
+std::filesystem::path picturesBeside(const std::filesystem::path& artDir) {
+    std::filesystem::path dir = artDir.lexically_normal();
+    if (!dir.has_filename()) dir = dir.parent_path();  // "assets/art/"
+    return dir.parent_path() / "svg";
+}
 
 bool parseColor(const std::string& text, Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -448,6 +472,7 @@ void ClipLibrary::add(const std::string& text, const std::string& fileName) cons
 
 void ClipLibrary::loadDirectory(const std::filesystem::path& dir) {
     finishLoading();
+    pictureDir_ = picturesBeside(dir);
     readFolder(dir);
 }
 
@@ -466,6 +491,7 @@ void ClipLibrary::addFiles(const std::vector<std::filesystem::path>& files, bool
 void ClipLibrary::startLoading(const std::filesystem::path& dir, const std::vector<std::string>& first) {
     finishLoading();
     requireFolder(dir);
+    pictureDir_ = picturesBeside(dir);
     // The first files are opened by name, in name order; the folder is listed with the rest.
     Rest rest{dir, first};
     std::sort(rest.read.begin(), rest.read.end());

@@ -35,6 +35,10 @@ public:
     void validate() const;
 
     const ClipDef* find(const std::string& className) const;
+    // Where the looks' pictures are: the folder svg beside the art's folder (empty when the library
+    // was read from text), so a look's picture KEY is pictureDir()/KEY.svg.
+    const std::filesystem::path& pictureDir() const { return pictureDir_; }
+    std::filesystem::path picturePath(const std::string& key) const { return pictureDir_ / (key + ".svg"); }
     const std::map<std::string, ClipDef>& all() const {
         finishLoading();
         return defs_;
@@ -58,7 +62,11 @@ private:
     // that finish it are const.
     mutable std::map<std::string, ClipDef> defs_;
     mutable std::optional<Rest> rest_;
+    std::filesystem::path pictureDir_;
 };
+
+// The pictures' folder of an art folder: svg beside it (assets/art -> assets/svg).
+std::filesystem::path picturesBeside(const std::filesystem::path& artDir);
 
 // Parses "#rrggbb" or "#rrggbbaa"; false when malformed.
 bool parseColor(const std::string& text, Color& out);

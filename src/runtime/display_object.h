@@ -19,11 +19,18 @@ class Bitmap;
 class SpriteBatch;
 struct TweenState;
 
-// What an object draws for itself: a rectangle in its own coordinates with fill, outline and caption.
+// What an object draws for itself: a rectangle in its own coordinates with fill, outline, a picture
+// over them and a caption.
 struct Look {
     Rect rect{0, 0, 0, 0};
     std::optional<Color> fill;
     std::optional<Color> outline;
+    // The picture's key ("study/desk"): the file svg/KEY.svg beside the art's folder, drawn to fill
+    // the rectangle. Empty: none.
+    std::string picture;
+    // A look with a picture shows its caption only with the labels layer on, unless it keeps it (a
+    // button's word, a dial's digits).
+    bool keepCaption = false;
     std::string caption;
     Color captionColor{255, 255, 255, 255};
     int captionSize = 14;

@@ -56,6 +56,10 @@ public:
     void setPictureSource(PictureSource* source) { pictures_ = source; }
     PictureSource* pictures() const { return pictures_; }
 
+    // The labels layer: the captions of looks with pictures shown over them (off by default).
+    void showLabels(bool on) { labels_ = on; }
+    bool labelsShown() const { return labels_; }
+
     // A digest of everything that decides the drawn picture: the tree on the stage and every property,
     // look, text, image and sprite batch that drawing reads. Equal digests draw the same picture, so
     // the window draws only when it changes.
@@ -88,6 +92,7 @@ private:
 
     const ClipLibrary& library_;
     PictureSource* pictures_ = nullptr;
+    bool labels_ = false;
     Clock clock_;
     std::shared_ptr<DisplayObject> stage_;
     EventTarget app_;

@@ -78,6 +78,8 @@ void fold(const DisplayObject& o, Digest& d, const Transform& parent, float pare
             if (l.fill) d.add(*l.fill);
             d.add(l.outline.has_value());
             if (l.outline) d.add(*l.outline);
+            d.add(std::string_view(l.picture));
+            d.add(l.keepCaption);
             d.add(std::string_view(l.caption));
             d.add(l.captionColor);
             d.add(l.captionSize);
@@ -117,6 +119,7 @@ void fold(const DisplayObject& o, Digest& d, const Transform& parent, float pare
 
 uint64_t Runtime::stageSignature() const {
     Digest d;
+    d.add(labels_);
     fold(*stage_, d, Transform{}, 1, Rect{0, 0, kStageWidth, kStageHeight});
     return d.h;
 }

@@ -14,7 +14,8 @@ TEST(ClipLibrary, ReadsEveryFieldOfAGoodFile) {
     lib.loadText(R"J({"note":"fixture","clips":[
       {"class":"Box","frames":3,"size":[40,30],"labels":{"1":"closed","3":"open"},"buttonMode":true,
        "looks":[{"frames":[1,2],"fill":"#112233","caption":"box (closed)"},
-                {"frames":3,"fill":"#44556680","outline":"#ffffff","caption":"box (open)","captionSize":10}],
+                {"frames":3,"fill":"#44556680","outline":"#ffffff","caption":"box (open)","captionSize":10,
+                 "picture":"study/box_open","keepCaption":true}],
        "children":[
          {"name":"lid","class":"Lid","frames":[1,2],"x":5,"y":6,"scaleX":2,"alpha":0.5,"mouseEnabled":false},
          {"name":"dot","shape":{"fill":"#ff0000","rect":[1,2,3,4]},"frames":3,"visible":false},
@@ -35,6 +36,10 @@ TEST(ClipLibrary, ReadsEveryFieldOfAGoodFile) {
     EXPECT_EQ(box->lookAt(2)->caption, "box (closed)");
     EXPECT_EQ(box->lookAt(3)->fill->a, 0x80);
     EXPECT_EQ(box->lookAt(3)->captionSize, 10);
+    EXPECT_EQ(box->lookAt(3)->picture, "study/box_open");
+    EXPECT_TRUE(box->lookAt(3)->keepCaption);
+    EXPECT_EQ(box->lookAt(1)->picture, "");
+    EXPECT_FALSE(box->lookAt(1)->keepCaption);
     ASSERT_EQ(box->children.size(), 4u);
     const auto& lid = box->children[0];
     EXPECT_EQ(lid.kind, rt::ChildDef::Kind::Clip);
@@ -193,6 +198,20 @@ TEST(ClipLibrary, BrokenArtNamesTheFileTheClipAndTheFault) {
         {"rect beyond any float", R"J({"clips":[{"class":"A","looks":[{"rect":[0,0,1e300,5]}]}]})J",
          {"fixture.json", "clip 'A'", "look 1", "'rect' must hold numbers"}},
         {"mask beyond any float", R"J({"clips":[{"class":"A","mask":[0,-1e39,5,5]}]})J", {"fixture.json", "clip 'A'", "'mask' must hold numbers"}},
+        // A picture's key names a file under the pictures' folder and nowhere else.
+        {"picture key with capitals", R"J({"clips":[{"class":"A","looks":[{"picture":"Study/Desk"}]}]})J",
+         {"fixture.json", "clip 'A'", "look 1", "'picture' must be a key"}},
+        {"picture key climbing out", R"J({"clips":[{"class":"A","looks":[{"picture":"../secret"}]}]})J",
+         {"fixture.json", "clip 'A'", "'picture' must be a key"}},
+        {"picture key from the root", R"J({"clips":[{"class":"A","children":[{"name":"k","shape":{"picture":"/etc/x"}}]}]})J",
+         {"fixture.json", "clip 'A'", "child 'k'", "'picture' must be a key"}},
+        {"picture key with an empty name", R"J({"clips":[{"class":"A","looks":[{"picture":"study//desk"}]}]})J",
+         {"fixture.json", "'picture' must be a key"}},
+        {"picture key empty", R"J({"clips":[{"class":"A","looks":[{"picture":""}]}]})J", {"fixture.json", "'picture' must be a key"}},
+        {"picture key not a string", R"J({"clips":[{"class":"A","looks":[{"picture":3}]}]})J",
+         {"fixture.json", "'picture' must be a string"}},
+        {"keepCaption not a flag", R"J({"clips":[{"class":"A","looks":[{"keepCaption":"yes"}]}]})J",
+         {"fixture.json", "clip 'A'", "'keepCaption' must be true or false"}},
         {"size beyond any float", R"J({"clips":[{"class":"A","size":[1e39,5]}]})J", {"fixture.json", "clip 'A'", "'size'"}},
         // A small file must not build a tree that exhausts the device.
         {"seven levels of ten children", nested(7, 10), {"fixture.json", "clip 'L0'", "more than 100000 objects"}},
