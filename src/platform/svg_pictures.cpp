@@ -4,22 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "platform/renderer.h"
 #include "runtime/log.h"
+#include "runtime/picture_check.h"
 
 namespace platform {
 
 namespace {
 
-SDL_Surface* loadSized(const std::filesystem::path& file, int w, int h, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
-        error = "cannot be read";
-        return nullptr;
-    }
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+SDL_Surface* loadSized(const std::string& text, int w, int h, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!drawn) error = std::string("is not a picture the loader can draw (") + IMG_GetError() + ")";
     return drawn;
 }
@@ -31,7 +29,29 @@ SDL_Surface* rasteriseSvg(const std::filesystem::path& file, int w, int h, std::
         error = "cannot be drawn at " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
         return nullptr;
     }
-    SDL_Surface* drawn = loadSized(file, w, h, error);
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    if (size > SvgPictures::kMaxFileBytes) {
+        error = "is larger than " + std::to_string(SvgPictures::kMaxFileBytes >> 20) + " MiB";
+        return nullptr;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    // What the loader would draw wrong without a word is refused, as the art check refuses it.
+    rt::SvgShape shape;
+    if (std::string fault = rt::svgFault(text, shape); !fault.empty()) {
+        error = "is refused: " + fault;
+        return nullptr;
+    }
+    SDL_Surface* drawn = loadSized(text, w, h, error);
     // The loader keeps the picture's shape, at the smaller of the two scales. A stage stretched
     // unevenly (a window of another shape) would then enlarge it one way and blur it: draw it at the
     // larger scale instead, which is then only narrowed.
@@ -39,8 +59,8 @@ SDL_Surface* rasteriseSvg(const std::filesystem::path& file, int w, int h, std::
         const double k = std::max(static_cast<double>(w) / drawn->w, static_cast<double>(h) / drawn->h);
         const int kw = static_cast<int>(std::ceil(drawn->w * k)), kh = static_cast<int>(std::ceil(drawn->h * k));
         SDL_FreeSurface(drawn);
-        drawn = kw <= SvgPictures::kMaxSide && kh <= SvgPictures::kMaxSide ? loadSized(file, kw, kh, error)
-                                                                          : loadSized(file, w, h, error);
+        drawn = kw <= SvgPictures::kMaxSide && kh <= SvgPictures::kMaxSide ? loadSized(text, kw, kh, error)
+                                                                          : loadSized(text, w, h, error);
     }
     if (!drawn) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, kSurfaceFormat, 0);

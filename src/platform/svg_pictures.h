@@ -13,13 +13,15 @@
 namespace platform {
 
 // Rasterises the SVG file `file` at w x h pixels into an ARGB8888 surface (the caller frees it); null
-// with `error` when the file cannot be read or drawn.
+// with `error` when the file cannot be read or drawn, or uses what the loader cannot draw.
 SDL_Surface* rasteriseSvg(const std::filesystem::path& file, int w, int h, std::string& error);
 
 class SvgPictures {
   public:
     // Larger rasterisations are refused: no screen needs them.
     static constexpr int kMaxSide = 8192;
+    // A picture's file larger than this is not read (a room is some tens of kilobytes).
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     explicit SvgPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SvgPictures();
