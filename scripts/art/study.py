@@ -268,10 +268,10 @@ picture("study/cu_cupboard_nohandle")(lambda s, w, h: t.cupboard(s, 70, 10, 260,
 picture("study/cu_cupboard_handle")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "handle"))
 picture("study/cu_cupboard_opening")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "opening"))
 picture("study/cu_cupboard_open")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "open"))
-picture("study/cu_planter_covered")(lambda s, w, h: t.planter(s, 60, -40, 280, 340, "covered"))
+picture("study/cu_planter_covered")(lambda s, w, h: t.planter(s, 70, -6, 260, 306, "covered"))
 picture("study/cu_planter_uncovered", "study/cu_planter_digging")(
-    lambda s, w, h: t.planter(s, 60, -40, 280, 340, "uncovered"))
-picture("study/cu_planter_dug")(lambda s, w, h: t.planter(s, 60, -40, 280, 340, "dug"))
+    lambda s, w, h: t.planter(s, 70, -6, 260, 306, "uncovered"))
+picture("study/cu_planter_dug")(lambda s, w, h: t.planter(s, 70, -6, 260, 306, "dug"))
 picture("study/cu_lamppanel_closed")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "closed"))
 picture("study/cu_lamppanel_opening")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "opening"))
 picture("study/cu_lamppanel_open")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "open"))

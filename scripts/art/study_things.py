@@ -86,6 +86,14 @@ def chest(s, x, y, w, h, state):
 GUMBOX = "#2a9d8f"
 
 
+def gum_band(s, bx, by, bw, bh):
+    """The box's yellow band with its gum sticks drawn on it, either side of the round seal."""
+    s.rect(bx, by + bh * 0.35, bw, bh * 0.3, "#f4c542", sw=1)
+    for f in (0.08, 0.2, 0.68, 0.8):
+        s.rect(bx + bw * f, by + bh * 0.4, bw * 0.1, bh * 0.2, "#f08aa8", sw=1, rx=bh * 0.05)
+    s.circle(bx + bw / 2, by + bh * 0.5, min(bw, bh) * 0.22, "#e85d75", sw=1)
+
+
 def gum_box(s, x, y, w, h, state):
     """state: closed, opening (lid half up), open (lid up, inside seen)."""
     s.shadow(x + w / 2, y + h * 0.93, w * 0.48, h * 0.07)
@@ -94,8 +102,7 @@ def gum_box(s, x, y, w, h, state):
     if state == "closed":
         s.box(bx, by, bw, bh, GUMBOX)
         s.box(bx - w * 0.03, by - h * 0.14, bw + w * 0.06, h * 0.18, light(GUMBOX, 0.1), rx=2)
-        s.rect(bx, by + bh * 0.35, bw, bh * 0.3, "#f4c542", sw=1)
-        s.circle(x + w / 2, by + bh * 0.5, min(w, h) * 0.1, "#e85d75", sw=1)
+        gum_band(s, bx, by, bw, bh)
         s.shine(bx, by - h * 0.12, bw * 0.8, h * 0.04)
         return
     lift = 0.5 if state == "opening" else 1.0
@@ -106,8 +113,7 @@ def gum_box(s, x, y, w, h, state):
     s.poly([(bx, by), (bx + bw, by), (bx + bw - w * 0.04, by - h * 0.08), (bx + w * 0.04, by - h * 0.08)],
            "#f6ead0")
     s.box(bx, by, bw, bh, GUMBOX)
-    s.rect(bx, by + bh * 0.35, bw, bh * 0.3, "#f4c542", sw=1)
-    s.circle(x + w / 2, by + bh * 0.5, min(w, h) * 0.1, "#e85d75", sw=1)
+    gum_band(s, bx, by, bw, bh)
 
 
 # --- the door to the next room -------------------------------------------------------------------
@@ -205,9 +211,9 @@ def planter(s, x, y, w, h, state):
             s.line(x + w * (0.5 + f), rim - h * 0.1, x + w * (0.5 + f), rim + h * 0.04, sw=1, stroke=dark(WOOD, 0.3))
         s.rect(x + w * 0.44, rim - h * 0.09, w * 0.12, h * 0.04, BRASS, sw=1.5, rx=2)
         # a sprout through the hole of the cover
-        s.path("M%s %s q%s %s %s %s" % (num(x + w * 0.62), num(rim - h * 0.05), num(w * 0.02), num(-h * 0.12),
-                                        num(w * 0.1), num(-h * 0.2)), None, sw=2, stroke="#4f8f3a")
-        s.ellipse(x + w * 0.74, rim - h * 0.26, w * 0.07, h * 0.03, "#6fbf4a", sw=1.5)
+        s.path("M%s %s q%s %s %s %s" % (num(x + w * 0.62), num(rim - h * 0.05), num(w * 0.02), num(-h * 0.08),
+                                        num(w * 0.1), num(-h * 0.13)), None, sw=2, stroke="#4f8f3a")
+        s.ellipse(x + w * 0.74, rim - h * 0.19, w * 0.07, h * 0.03, "#6fbf4a", sw=1.5)
         return
     s.ellipse(x + w / 2, rim, w * 0.38, h * 0.06, s.vgrad(SOIL, rim - h * 0.06, h * 0.12), sw=1.5)
     for i in range(5):
