@@ -231,8 +231,10 @@ picture("study/ladder_lying")(lambda s, w, h: t.ladder_lying(s, 0, 0, w, h))
 def ladder_spot_empty(s, w, h):
     # a paler patch on the wall and scuffs on the boards, where a ladder used to stand
     s.rect(w * 0.25, h * 0.02, w * 0.5, h * 0.86, "#ffffff", sw=0, opacity=0.03, rx=6)
-    for k in (0.3, 0.7):
-        s.ellipse(w * k, h * 0.97, w * 0.1, h * 0.015, "#000000", sw=0, opacity=0.3)
+    for a, b in ((0.3, 0.14), (0.7, 0.86)):  # the marks its rails left on the wall, leaning up to the shelf
+        s.line(w * a, h * 0.04, w * b, h * 0.9, sw=3, stroke="#ffffff", opacity=0.07)
+    for k in (0.14, 0.86):
+        s.ellipse(w * k, h * 0.97, w * 0.1, h * 0.015, "#000000", sw=0, opacity=0.35)
 
 
 picture("study/ladder_spot_setting")(lambda s, w, h: t.ladder_standing(s, 0, 0, w, h, 0.5))
