@@ -7,7 +7,7 @@ set -euo pipefail
 pkgs=(
   build-essential clang cmake ninja-build pkg-config python3
   libclang-rt-14-dev libfuzzer-14-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev libabsl-dev
   libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -39,6 +39,8 @@ std::optional<int> readCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--fresh", out.fresh,
                  "start without a save game: deletes the save game's files in --save-dir, or plays in a "
                  "temporary folder removed at exit");
+    cli.add_option("--audio-out", out.audioOut,
+                   "headless: write what would be heard (the mix, on the game's clock) to this WAV file");
     cli.add_flag("-v,--verbose", out.verbose, "log service calls and other details");
     cli.footer("In a window where a display answers; without one (and without --headless or --script) it "
                "plays a short headless demo that writes screenshots.");
@@ -50,6 +52,7 @@ std::optional<int> readCommandLine(int argc, char** argv, CommandLine& out) {
     }
     out.font = envOr("ESCAPE_FONT", ESCAPE_FONT_FILE);
     out.game.artDir = artDir;
+    out.game.soundDir = std::filesystem::path(artDir).parent_path() / "sounds";
     out.game.phone = device == "phone";
     out.game.support = {!named(unsupported, "ads"), !named(unsupported, "video"), !named(unsupported, "push"),
                         !named(unsupported, "rating")};

@@ -14,6 +14,7 @@ struct CommandLine {
     bool verbose = false;       // log the details too
     std::string demoDir = "escape-demo";
     std::string font;           // $ESCAPE_FONT, else the DejaVu font
+    std::string audioOut;       // headless: write what would be heard to this WAV file
     GameOptions game;           // the art folder, the device profile, the services and the ads' fill
 };
 

@@ -23,8 +23,10 @@ void Game::launch() {
     calls_.calls.clear();
     rt_ = std::make_unique<rt::Runtime>(library_);
     rt_->setPictureSource(&pictures_);
+    rt_->sounds().setDevice(options_.sound, options_.soundDir);
     screen_ = std::make_unique<platform::AdScreen>(*rt_);
     device_ = std::make_unique<platform::SimDevice>(calls_, options_.phone, options_.openUrls, options_.systemInterfaces);
+    device_->setSounds(&rt_->sounds());
     // A fresh device has no override; only one carried over from the last run needs setting.
     if (networkOverride_) device_->setNetworkOverride(networkOverride_);
     const auto& s = options_.support;

@@ -14,6 +14,8 @@
 
 struct GameOptions {
     std::filesystem::path artDir;   // assets/art
+    std::filesystem::path soundDir;  // assets/sounds
+    rt::SoundDevice* sound = nullptr;  // what plays the sounds (null: nothing is heard); outlives the game
     std::filesystem::path saveDir;  // where the persistent store keeps its records
     bool phone = true;              // report the phone's architecture
     platform::ServiceSupport support;

@@ -14,6 +14,8 @@
 #include "app/log_sink.h"
 #include "app/save_folder.h"
 #include "app/state_dump.h"
+#include "platform/mixer_audio.h"
+#include "platform/recorded_audio.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
 #include "runtime/log.h"
@@ -211,9 +213,27 @@ int main(int argc, char** argv) {
     if (!folder) return kCannotStart;
     cl.game.saveDir = folder->path;
     cl.game.openUrls = run == Run::Window;
+    // The window is heard through the sound device; a headless run only when asked to write its mix.
+    platform::MixerAudio speakers;
+    platform::RecordedAudio recording;
+    if (run == Run::Window) {
+        std::string why;
+        if (speakers.open(why)) cl.game.sound = &speakers;
+        else std::cerr << "escape: no sound: " << why << "\n";
+    } else if (!cl.audioOut.empty() && run != Run::Demo) {
+        cl.game.sound = &recording;
+    }
     std::unique_ptr<Game> game = startGame(cl.game, run);
     if (!game) return kCannotStart;
-    const int rc = play(run, *game, cl, noWindow, argv[0]);
+    int rc = play(run, *game, cl, noWindow, argv[0]);
     if (cl.dumpState && rc != kCannotStart) std::cout << dumpState(game->shell()) << "\n";
+    if (cl.game.sound == &recording) {
+        game.reset();  // the last sounds are stopped where the run ended
+        std::string why;
+        if (!recording.writeWav(cl.audioOut, why)) {
+            std::cerr << "escape: " << cl.audioOut << ": " << why << "\n";
+            if (rc == 0) rc = 1;
+        }
+    }
     return rc;
 }

@@ -38,6 +38,7 @@ void Bar::subtakeInv(int id) {
         return;
     }
     tl_.playSound("Button");
+    showTaken(id);
     array.insert(array.begin(), id);
     if (auto* ic = icon(id)) {
         ic->y = 74.2f;
@@ -76,6 +77,36 @@ void Bar::subtakeInv(int id) {
                      });
                  });
              });
+}
+
+void Bar::showTaken(int id) {
+    rt::DisplayObject* o = tl_.ctl("taken_txt");
+    rt::TextField* line = o ? o->asText() : nullptr;
+    const rt::Clip* pic = tl_.clip("called");
+    const rt::Look* look = pic ? pic->def().lookAt(id) : nullptr;
+    if (!line || !look) return;
+    // One line: a caption broken over two ("screw-\ndriver") is joined again.
+    std::string name = look->caption;
+    for (size_t at; (at = name.find('\n')) != std::string::npos;)
+        name.replace(at, 1, at > 0 && name[at - 1] == '-' ? "" : " ");
+    line->text = name;
+    line->visible = true;
+    line->alpha = 1;
+    // Faded frame by frame rather than by a tween, so that nothing waits for the line to go.
+    rt::Runtime& rt = tl_.runtime();
+    const double shown = rt.nowMs();
+    std::weak_ptr<rt::DisplayObject> weak = line->shared_from_this();
+    line->off(rt::EventType::EnterFrame, "takenFun");  // a line still fading starts over
+    line->on(rt::EventType::EnterFrame, "takenFun", [weak, shown, &rt](const rt::Event&) {
+        auto l = weak.lock();
+        if (!l) return;
+        const double t = (rt.nowMs() - shown) / kTakenMs;
+        l->alpha = static_cast<float>(std::clamp(2 * (1 - t), 0.0, 1.0));
+        if (t >= 1) {
+            l->visible = false;
+            l->off(rt::EventType::EnterFrame, "takenFun");
+        }
+    });
 }
 
 void Bar::funloop() {

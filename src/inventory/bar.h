@@ -12,6 +12,9 @@ namespace inventory {
 
 class Bar {
 public:
+    // The line naming an item as it is taken shows this long, the last half fading.
+    static constexpr double kTakenMs = 2000;
+
     Bar(state::MainTimeline& timeline, rooms::Navigation& nav) : tl_(timeline), nav_(nav) {}
 
     std::vector<int> array;  // held item ids, newest first
@@ -40,6 +43,8 @@ public:
 
 private:
     rt::DisplayObject* content() const;
+    // The item's name (its picture's caption) in the line beside the bar, fading out.
+    void showTaken(int id);
     state::MainTimeline& tl_;
     rooms::Navigation& nav_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/picture_plan.h"
 #include "runtime/log.h"
 
 namespace platform {
@@ -239,11 +240,19 @@ void StageRenderer::draw(rt::Runtime& rt, int outWidth, int outHeight) {
     view_ = SDL_Rect{0, 0, outWidth, outHeight};
     labels_ = rt.labelsShown();
     pictures_.setFolder(rt.library().pictureDir());
+    pictures_.setBudget(kPictureScreens * static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4);
     SDL_RenderSetViewport(renderer_, nullptr);
     clip_ = nullptr;
     list_.start(view_);
     drawObject(rt.stage(), Ctx{rt::Transform{}, 1, std::nullopt});
     drawCalls_ = list_.issue(record_);
+    // What will be shown next, rasterised ahead while this frame is on the screen.
+    if (frame_ >= planned_ + kPlanEvery || outWidth != plannedW_ || outHeight != plannedH_) {
+        planned_ = frame_;
+        plannedW_ = outWidth;
+        plannedH_ = outHeight;
+        planPictures(rt.stage(), outSx_, outSy_, pictures_, frame_);
+    }
     if (frame_ % 64 == 0) evictIdle();
 }
 
@@ -311,7 +320,7 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     if (look.outline) strokeStageRect(r, kOutline, *look.outline, c.alpha);
     // A picture says what the thing is; its caption belongs to the labels layer unless it is kept.
     // A picture that cannot be drawn leaves the look as it was without one, caption included.
-    if (drawPicture(look, r, c.alpha) && !look.keepCaption && !labels_) return;
+    if (drawPicture(look, r, c) && !look.keepCaption && !labels_) return;
     if (look.caption.empty() || fontBroken_) return;
     uint8_t alpha = scaled(look.captionColor.a, c.alpha);
     if (alpha == 0) return;
@@ -331,14 +340,20 @@ void StageRenderer::drawLook(const rt::Look& look, const Ctx& c) {
     list_.copy(e->texture, nullptr, dst, SDL_BLENDMODE_BLEND, alpha, std::nullopt, clip_);
 }
 
-bool StageRenderer::drawPicture(const rt::Look& look, const rt::Rect& r, float alpha) {
+bool StageRenderer::drawPicture(const rt::Look& look, const rt::Rect& r, const Ctx& c) {
     if (look.picture.empty()) return false;
-    const SDL_Rect px = snapped(r);
-    const uint8_t a = scaled(255, alpha);
+    // Its size follows the scale alone, not where it stands, so a picture moving keeps its texture
+    // (and the plan ahead asks for the same size).
+    SDL_Rect px = snapped(r);
+    px.w = picturePixels(look.rect.w, c.t.sx * outSx_);
+    px.h = picturePixels(look.rect.h, c.t.sy * outSy_);
+    const uint8_t a = scaled(255, c.alpha);
     // Off the view it draws nothing and needs no texture, but still stands for its caption.
     if (a == 0 || !visible(px)) return true;
+    if (pictures_.broken(look.picture)) return false;
     SDL_Texture* texture = pictures_.get(look.picture, px.w, px.h, frame_);
-    if (!texture) return false;
+    // Not ready yet (the window): nothing in its place for the frames until it is, caption neither.
+    if (!texture) return !pictures_.broken(look.picture);
     list_.copy(texture, nullptr, px, SDL_BLENDMODE_BLEND, a, std::nullopt, clip_);
     return true;
 }

@@ -39,6 +39,10 @@ class StageRenderer {
   public:
     // Text entries, images and batches not drawn for this many frames are released.
     static constexpr uint64_t kTextIdleFrames = 300;
+    // The pictures' textures hold at most this many outputs' worth of pixels (see SvgPictures).
+    static constexpr size_t kPictureScreens = 8;
+    // Pictures are planned ahead every this many frames drawn.
+    static constexpr uint64_t kPlanEvery = 8;
 
     StageRenderer(SDL_Renderer* renderer, const std::string& fontFile);
     ~StageRenderer();
@@ -60,6 +64,12 @@ class StageRenderer {
     void record(std::vector<DrawCall>* out) { record_ = out; }
     // Pictures held as textures, and how many were rasterised since construction.
     const SvgPictures& pictures() const { return pictures_; }
+    // The window's: pictures rasterised on a worker and planned ahead (see SvgPictures).
+    void picturesAhead(bool on) { pictures_.setAsync(on); }
+    // Between frames: textures made of the pictures rasterised, for at most `ms`. True when one that
+    // the last frame wanted arrived (draw again).
+    bool uploadPictures(double ms) { return pictures_.upload(ms, frame_); }
+    bool picturesWaiting() const { return pictures_.waiting(); }
     // Whether covered draws are left out (on by default; the picture is the same either way).
     void setSkipCovered(bool on) { list_.setSkipCovered(on); }
 
@@ -128,7 +138,7 @@ class StageRenderer {
     // A stage rectangle in output pixels, its edges (not its size) snapped, so neighbours meet.
     SDL_Rect snapped(const rt::Rect& r) const;
     // Draws the look's picture over its rectangle; false when it has none or it cannot be drawn.
-    bool drawPicture(const rt::Look& look, const rt::Rect& r, float alpha);
+    bool drawPicture(const rt::Look& look, const rt::Rect& r, const Ctx& c);
     // A text texture from the cache (rendered on a miss); null when there is no font or nothing to show.
     const TextEntry* text(const std::string& s, int pixelSize, rt::Color col, int wrapPx, int align);
     TTF_Font* font(int pixelSize);
@@ -154,6 +164,8 @@ class StageRenderer {
     uint64_t textsRendered_ = 0;
     uint64_t drawCalls_ = 0;
     std::vector<DrawCall>* record_ = nullptr;
+    uint64_t planned_ = 0;  // the frame pictures were last planned at
+    int plannedW_ = 0, plannedH_ = 0;  // and the output's size then
     float outSx_ = 1, outSy_ = 1;  // output pixels per stage unit
     SDL_Rect view_{0, 0, 0, 0};   // the output
     const SDL_Rect* clip_ = nullptr;  // the clip in force (null: the output)

@@ -302,6 +302,11 @@ SimDevice::SimDevice(CallLog& log, bool phone, bool openUrlsForReal, std::functi
       openForReal_(openUrlsForReal),
       system_(system ? std::move(system) : systemNetworkInterfaces) {}
 
+void SimDevice::stopAllSounds() {
+    log_.add("stopAllSounds");
+    if (sounds_) sounds_->stopAll();
+}
+
 std::string SimDevice::architecture() const {
     if (phone_) return "ARM";
     utsname u{};

@@ -232,7 +232,9 @@ public:
     SimDevice(CallLog& log, bool phone, bool openUrlsForReal, std::function<InterfaceList()> system = nullptr);
     std::string architecture() const override;
     void keepAwake() override { log_.add("keepAwake"); }
-    void stopAllSounds() override { log_.add("stopAllSounds"); }
+    // Every sound the runtime plays stops.
+    void stopAllSounds() override;
+    void setSounds(rt::Sounds* sounds) { sounds_ = sounds; }
     void exitApp() override;
     // Records every web address; hands it to the desktop's opener only when opening for real.
     void openUrl(const std::string& url) override;
@@ -254,6 +256,7 @@ private:
     bool systemChanged();
 
     CallLog& log_;
+    rt::Sounds* sounds_ = nullptr;
     bool phone_;
     bool openForReal_;
     std::function<InterfaceList()> system_;

@@ -69,12 +69,34 @@ SDL_Surface* rasteriseSvg(const std::filesystem::path& file, int w, int h, std::
     return argb;
 }
 
-SvgPictures::~SvgPictures() { clear(); }
+SvgPictures::~SvgPictures() {
+    stopWorker();
+    clear();
+}
+
+void SvgPictures::stopWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
 
 void SvgPictures::clear() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ -= static_cast<int>(jobs_.size() + done_.size());
+        jobs_.clear();
+        for (Done& d : done_)
+            if (d.surface) SDL_FreeSurface(d.surface);
+        done_.clear();
+    }
+    for (auto& [key, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     entries_.clear();
     broken_.clear();
+    bytes_ = 0;
 }
 
 void SvgPictures::setFolder(const std::filesystem::path& folder) {
@@ -83,38 +105,198 @@ void SvgPictures::setFolder(const std::filesystem::path& folder) {
     folder_ = folder;
 }
 
+void SvgPictures::fail(const std::string& key, const std::filesystem::path& file, const std::string& error) {
+    if (!broken_.insert(key).second) return;
+    rt::log(rt::LogLevel::Error, "picture '" + key + "' (" + file.string() + ") " + error + "; its look is drawn without it");
+}
+
 SDL_Texture* SvgPictures::get(const std::string& key, int w, int h, uint64_t frame) {
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.w == w && it->second.h == h) {
+    if (it != entries_.end()) {
         it->second.lastUsed = frame;
-        return it->second.texture;
+        if (it->second.texture && it->second.w == w && it->second.h == h) return it->second.texture;
     }
-    if (broken_.count(key)) return nullptr;
-    const std::filesystem::path file = folder_ / (key + ".svg");
-    std::string error;
-    SDL_Surface* surface = rasteriseSvg(file, w, h, error);
+    if (broken(key)) return nullptr;
+    if (!async_) {
+        std::string error;
+        SDL_Surface* surface = rasteriseSvg(folder_ / (key + ".svg"), w, h, error);
+        Entry& e = entries_[key];
+        e.wantW = w;
+        e.wantH = h;
+        arrive(key, w, h, surface, error, frame);
+        return broken(key) ? nullptr : entries_[key].texture;
+    }
+    Entry& e = it != entries_.end() ? it->second : entries_[key];
+    e.lastUsed = frame;
+    ask(e, key, w, h, true);
+    return e.texture;
+}
+
+bool SvgPictures::prefetch(const std::string& key, int w, int h, uint64_t frame) {
+    if (!async_ || broken(key)) return true;
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& e = it->second;
+        if ((e.texture && e.w == w && e.h == h && e.wantW == 0) || (e.wantW == w && e.wantH == h)) {
+            e.lastUsed = frame;
+            return true;
+        }
+    }
+    // Room for it: what was neither drawn nor wanted this frame makes way, the least recent first.
+    const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (!makeRoom(need, frame)) return false;
+    Entry& e = it != entries_.end() ? it->second : entries_[key];
+    e.lastUsed = frame;
+    ask(e, key, w, h, false);
+    // Counted now, so that what is planned after it finds the room it takes.
+    bytes_ += need - e.reserved;
+    e.reserved = need;
+    return true;
+}
+
+void SvgPictures::ask(Entry& e, const std::string& key, int w, int h, bool now) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (e.wantW == w && e.wantH == h) {
+        // Asked for ahead of need and wanted now: to the front of the queue.
+        if (now && !e.drawNow) {
+            e.drawNow = true;
+            auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+            if (job != jobs_.end()) {
+                Job moved = std::move(*job);
+                jobs_.erase(job);
+                jobs_.push_front(std::move(moved));
+            }
+        }
+        return;
+    }
+    // A job of another size still queued for it is no longer wanted.
+    if (auto old = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; }); old != jobs_.end()) {
+        jobs_.erase(old);
+        --pending_;
+    }
+    e.wantW = w;
+    e.wantH = h;
+    e.drawNow = now;
+    Job job{key, folder_ / (key + ".svg"), w, h};
+    if (now) jobs_.push_front(std::move(job));
+    else jobs_.push_back(std::move(job));
+    ++pending_;
+#ifndef __EMSCRIPTEN__
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    wake_.notify_one();
+#endif
+}
+
+void SvgPictures::work() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) break;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        std::string error;
+        SDL_Surface* surface = rasteriseSvg(job.file, job.w, job.h, error);
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_.push_back({std::move(job.key), job.w, job.h, surface, std::move(error)});
+    }
+    SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+}
+
+bool SvgPictures::upload(double budgetMs, uint64_t frame) {
+    if (pending_ == 0) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: one rasterisation here, between frames, stands in for the worker's.
+    if (!jobs_.empty()) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        std::string error;
+        SDL_Surface* surface = rasteriseSvg(job.file, job.w, job.h, error);
+        done_.push_back({std::move(job.key), job.w, job.h, surface, std::move(error)});
+    }
+#endif
+    bool wanted = false;
+    while (true) {
+        Done d;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (done_.empty()) break;
+            d = std::move(done_.front());
+            done_.erase(done_.begin());
+        }
+        --pending_;
+        auto it = entries_.find(d.key);
+        wanted |= it != entries_.end() && it->second.drawNow && it->second.wantW == d.w && it->second.wantH == d.h;
+        arrive(d.key, d.w, d.h, d.surface, d.error, frame);
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs >= budgetMs) break;
+    }
+    return wanted;
+}
+
+void SvgPictures::arrive(const std::string& key, int w, int h, SDL_Surface* surface, const std::string& error,
+                         uint64_t frame) {
+    auto it = entries_.find(key);
+    // Forgotten since, or asked for at another size since: not wanted.
+    if (it == entries_.end() || it->second.wantW != w || it->second.wantH != h) {
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    Entry& e = it->second;
+    bytes_ -= e.reserved;
+    e.reserved = 0;
+    e.wantW = e.wantH = 0;
+    e.drawNow = false;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface && !texture) error = SDL_GetError();
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
-        broken_.insert(key);
-        rt::log(rt::LogLevel::Error, "picture '" + key + "' (" + file.string() + ") " + error +
-                                         "; its look is drawn without it");
-        return nullptr;
+        fail(key, folder_ / (key + ".svg"), surface ? SDL_GetError() : error);
+        return;
     }
     ++rasterised_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{}).first;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it->second = Entry{texture, w, h, frame};
-    return texture;
+    if (e.texture) {
+        SDL_DestroyTexture(e.texture);
+        bytes_ -= static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
+    }
+    e.texture = texture;
+    e.w = w;
+    e.h = h;
+    e.lastUsed = std::max(e.lastUsed, frame);  // not the first to make way for itself
+    const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    makeRoom(size, frame);
+    bytes_ += size;
+    peakBytes_ = std::max(peakBytes_, bytes_);
+}
+
+bool SvgPictures::makeRoom(size_t need, uint64_t frame) {
+    if (budget_ == 0) return true;
+    if (need > budget_) return false;
+    while (bytes_ + need > budget_) {
+        Entry* oldest = nullptr;
+        for (auto& [k, e] : entries_)
+            if (e.texture && e.lastUsed < frame && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
+        if (!oldest) return false;  // all of it drawn or wanted in this frame
+        SDL_DestroyTexture(oldest->texture);
+        oldest->texture = nullptr;
+        bytes_ -= static_cast<size_t>(oldest->w) * static_cast<size_t>(oldest->h) * 4;
+        oldest->w = oldest->h = 0;
+    }
+    return true;
 }
 
 void SvgPictures::dropUnusedSince(uint64_t before) {
     std::erase_if(entries_, [&](auto& entry) {
-        if (entry.second.lastUsed >= before) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        const Entry& e = entry.second;
+        if (e.lastUsed >= before || e.wantW != 0) return false;
+        if (e.texture) {
+            SDL_DestroyTexture(e.texture);
+            bytes_ -= static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
+        }
         return true;
     });
 }

@@ -90,6 +90,7 @@ bool DesktopWindow::open(std::string& error) {
         return false;
     }
     stage_ = std::make_unique<StageRenderer>(renderer_, opts_.fontFile);
+    stage_->picturesAhead(true);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
@@ -267,6 +268,9 @@ bool DesktopWindow::step(bool mayWait) {
     rt_.advanceTo(rt_.nowUs() + std::clamp<int64_t>(stepUs, 0, kMaxStepUs));
 
     updateCursor();
+    // Pictures rasterised since: made textures within a share of the frame; one the screen waits
+    // for draws the frame again.
+    if (stage_->uploadPictures(kUploadMs)) dirty_ = true;
     if (rt_.frameCount() != drawnFrame_ || dirty_) {
         // A new display frame is drawn only if it changed the picture (a tick of the clock does).
         drawnFrame_ = rt_.frameCount();
@@ -279,6 +283,7 @@ bool DesktopWindow::step(bool mayWait) {
         // Sleep until the next display frame is due or an event comes.
         int64_t nextUs = static_cast<int64_t>((rt_.frameCount() + 1) * 1000000ULL / rt::Runtime::kFrameRate);
         int waitMs = static_cast<int>(std::clamp<int64_t>((nextUs - rt_.nowUs()) / 1000, 1, 50));
+        if (stage_->picturesWaiting()) waitMs = std::min(waitMs, kPictureWaitMs);
         SDL_WaitEventTimeout(nullptr, waitMs);
     }
     return true;

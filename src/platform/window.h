@@ -64,6 +64,10 @@ class DesktopWindow {
   public:
     // The longest step of the clock at once, so a stall does not fire hundreds of frames.
     static constexpr int64_t kMaxStepUs = 250000;
+    // Between frames, textures are made of rasterised pictures for at most this long; while some are
+    // being rasterised the loop looks for them this often.
+    static constexpr double kUploadMs = 4;
+    static constexpr int kPictureWaitMs = 4;
 
     DesktopWindow(rt::Runtime& rt, WindowOptions options);
     ~DesktopWindow();

@@ -108,15 +108,17 @@ void Clip::enterFirstFrame() {
     auto self = shared_from_this();
     auto created = std::move(constructed_);
     constructed_.clear();
+    if (!def_->sounds.empty()) runtime_->sounds().clipEntered(*this, 0, 1, false);
     runtime_->classes().runScripts(*this, 1);
     if (alive()) enterNew(created);
     runtime_->classes().leaveGoto();
 }
 
-void Clip::changeFrame(int frame) {
+void Clip::changeFrame(int frame, bool played) {
     if (!runtime_->classes().enterGoto()) return;
     auto self = shared_from_this();
     int old = frame_;
+    const int soundFrom = entered_ ? old : 0;  // a clip never entered comes from no frame
     frame_ = frame;
     ++frameChanges_;
     entered_ = true;
@@ -126,6 +128,8 @@ void Clip::changeFrame(int frame) {
     auto fresh = reconcile(old, frame);
     created.insert(created.end(), fresh.begin(), fresh.end());
     applyLook();
+    // The frame's sounds start as it is entered, before its script can move the clip on.
+    if (!def_->sounds.empty()) runtime_->sounds().clipEntered(*this, soundFrom, frame, played);
     runtime_->classes().runScripts(*this, frame);
     if (alive()) enterNew(created);
     runtime_->classes().leaveGoto();
@@ -165,7 +169,7 @@ void Clip::gotoAndPlay(const std::string& label) {
 
 void Clip::advance() {
     if (!playing_ || def_->frames <= 1) return;
-    changeFrame(frame_ >= def_->frames ? 1 : frame_ + 1);
+    changeFrame(frame_ >= def_->frames ? 1 : frame_ + 1, true);
 }
 
 }  // namespace rt

@@ -53,7 +53,8 @@ private:
         playing_ = playing;
         frameWorkChanged();
     }
-    void changeFrame(int frame);
+    // `played`: the clip played on to the frame, rather than being sent there by a goto.
+    void changeFrame(int frame, bool played = false);
     void applyLook();
     // Brings the timeline children in line with `to`; returns the children created.
     std::vector<std::shared_ptr<DisplayObject>> reconcile(int from, int to);

@@ -36,6 +36,18 @@ struct ChildDef {
     bool spans(int frame) const { return frame >= from && frame <= to; }
 };
 
+// A sound the art names on a clip's frames (assets/art/sounds.json). Entering the span from a frame
+// outside it (or being made on it) starts the sound; with `each`, every goto onto another frame of the
+// span does (not playing on, nor being made there): a clip that shows one of many things by frame.
+// A looped sound plays until its clip leaves the span or is destroyed; one that does not loop plays out.
+struct SoundCue {
+    int from = 1, to = 1;
+    std::string sound;  // the file assets/sounds/NAME.wav
+    bool loop = false;
+    bool each = false;
+    bool spans(int frame) const { return frame >= from && frame <= to; }
+};
+
 struct ClipDef {
     std::string className;
     std::string file;  // the art file it came from, for messages
@@ -46,6 +58,7 @@ struct ClipDef {
     std::vector<ChildDef> children;
     std::optional<bool> mouseEnabled, mouseChildren, buttonMode;
     std::optional<Rect> mask;  // own coordinates; see DisplayObject::mask
+    std::vector<SoundCue> sounds;  // from the sound table, once the whole library is read
 
     int frameOf(const std::string& label) const {
         for (const auto& [f, l] : labels)

@@ -308,6 +308,32 @@ ClipDef readClip(Ctx c, const json& j, size_t index) {
     return d;
 }
 
+// A row of the sound table: the class and frames it names are checked once the whole library is read.
+ClipLibrary::SoundRow readSoundRow(const Ctx& c, const json& j, size_t index) {
+    const std::string where = "sound " + std::to_string(index + 1);
+    if (!j.is_object()) c.fail(where + ": must be an object");
+    onlyKeys(c, j, {"class", "frames", "sound", "loop", "each", "note"}, where);
+    const auto cls = member(j, "class");
+    if (!cls || !cls->is_string() || cls->get<std::string>().empty()) c.fail(where + ": has no 'class'");
+    const auto name = member(j, "sound");
+    if (!name || !name->is_string()) c.fail(where + ": has no 'sound'");
+    // The name becomes a file name in the sounds folder: letters, digits and underscores only.
+    const std::string sound = name->get<std::string>();
+    const bool plain = !sound.empty() && sound.size() <= 64 && std::all_of(sound.begin(), sound.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_';
+    });
+    if (!plain) c.fail(where + ": 'sound' must be a name of up to 64 lowercase letters, digits and underscores");
+    if (!member(j, "frames")) c.fail(where + ": has no 'frames'");
+    ClipLibrary::SoundRow row{c.file, cls->get<std::string>(), index, {}};
+    auto [a, b] = span(c, j, kMaxFrames, where);
+    row.cue.from = a;
+    row.cue.to = b;
+    row.cue.sound = sound;
+    if (const auto v = member(j, "loop")) row.cue.loop = flag(c, *v, "loop", where);
+    if (const auto v = member(j, "each")) row.cue.each = flag(c, *v, "each", where);
+    return row;
+}
+
 }  // namespace
 
 std::filesystem::path picturesBeside(const std::filesystem::path& artDir) {
@@ -457,8 +483,16 @@ void ClipLibrary::add(const std::string& text, const std::string& fileName) cons
     const Ctx c{fileName, ""};
     const json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) ParseFault(text).fail(fileName);
+    // The sound table is a file of its own: the sounds the clips' frames start.
+    if (const json* sounds = member(j, "sounds")) {
+        if (!sounds->is_array()) c.fail("'sounds' must be a list");
+        onlyKeys(c, j, {"sounds", "note"}, "file");
+        size_t i = 0;
+        for (const json& row : *sounds) sounds_.push_back(readSoundRow(c, row, i++));
+        return;
+    }
     const json* clips = member(j, "clips");
-    if (!clips || !clips->is_array()) c.fail("must be an object with a list 'clips'");
+    if (!clips || !clips->is_array()) c.fail("must be an object with a list 'clips' (or 'sounds')");
     onlyKeys(c, j, {"clips", "note"}, "file");
     size_t i = 0;
     for (const json& clip : *clips) {
@@ -528,6 +562,7 @@ void ClipLibrary::finishLoading() const {
 void ClipLibrary::reload(const std::filesystem::path& dir) const {
     rest_.reset();
     defs_.clear();
+    sounds_.clear();
     readFolder(dir);
 }
 
@@ -538,6 +573,7 @@ void ClipLibrary::validate() const { check(true); }
 // the rest and the whole check first.
 void ClipLibrary::check(bool whole) const {
     auto known = [&](const std::string& cls) { return defs_.count(cls) != 0; };
+    if (whole) attachSounds();
     for (const auto& [name, def] : defs_)
         for (const auto& ch : def.children)
             if (whole && ch.kind == ChildDef::Kind::Clip && !known(ch.className))
@@ -605,6 +641,22 @@ void ClipLibrary::check(bool whole) const {
         Tree t = measure(name, nullptr, 1);
         if (t.objects > kMaxObjects)
             Ctx{def.file, name}.fail("an instance would make more than " + std::to_string(kMaxObjects) + " objects");
+    }
+}
+
+// Each row of the sound table onto its class, within the class's frames.
+void ClipLibrary::attachSounds() const {
+    for (auto& [name, def] : defs_) def.sounds.clear();
+    for (const SoundRow& row : sounds_) {
+        const Ctx c{row.file, ""};
+        const std::string where = "sound " + std::to_string(row.index + 1);
+        auto it = defs_.find(row.className);
+        if (it == defs_.end()) c.fail(where + ": unknown class '" + row.className + "'");
+        ClipDef& def = it->second;
+        if (row.cue.to > def.frames)
+            c.fail(where + ": frames " + std::to_string(row.cue.from) + ".." + std::to_string(row.cue.to) +
+                   " outside class '" + row.className + "''s 1.." + std::to_string(def.frames));
+        def.sounds.push_back(row.cue);
     }
 }
 

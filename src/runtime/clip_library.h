@@ -44,7 +44,15 @@ public:
         return defs_;
     }
 
+    // A row of the sound table (assets/art/sounds.json), as read.
+    struct SoundRow {
+        std::string file, className;
+        size_t index;
+        SoundCue cue;
+    };
+
 private:
+    void attachSounds() const;
     // What startLoading read, for finishLoading to read the rest of the folder.
     struct Rest {
         std::filesystem::path dir;
@@ -61,6 +69,7 @@ private:
     // Reading the rest completes the library; to its readers it was there all along, so the lookups
     // that finish it are const.
     mutable std::map<std::string, ClipDef> defs_;
+    mutable std::vector<SoundRow> sounds_;
     mutable std::optional<Rest> rest_;
     std::filesystem::path pictureDir_;
 };

@@ -94,7 +94,9 @@ void Runtime::runFrame() {
     }
     listening.clear();
     listeningBuf_.swap(listening);
-    // 5. drawing
+    // 5. sounds
+    sounds_.frame();
+    // 6. drawing
     if (drawHook) drawHook();
 }
 
@@ -140,6 +142,7 @@ void Runtime::objectsDestroyed(const std::vector<DisplayObject*>& dead) {
         if (o->ownsSomething) gone.insert(o);
     input_.dropDeadDrag();
     if (gone.empty()) return;
+    sounds_.objectsDestroyed(gone);
     // Timers and tweens of the dead, found through their indexes and lists: the cost follows what they own.
     for (DisplayObject* o : dead) tweens_.finishAllOf(*o);
     timers_.cancelOwnedBy(gone);

@@ -8,7 +8,8 @@
 //   2. tweens, brought to the frame's time (finished ones complete);
 //   3. timelines: every playing clip on the stage moves on one frame;
 //   4. EnterFrame listeners (per-frame callbacks);
-//   5. drawing (the platform's draw hook).
+//   5. sounds: the device hears the clock's time, and sounds that have played out are let go;
+//   6. drawing (the platform's draw hook).
 // Timers and tween ends that fall between two frames run at their exact time, so a 10 ms delay is
 // 10 ms and a 1.1 s flight ends after 1.1 s. A zero-delay timer or tween armed by a callback the clock
 // runs (a timer, a tween's end, a frame script, a per-frame callback) is due at the next display frame,
@@ -24,6 +25,7 @@
 #include "runtime/clock.h"
 #include "runtime/display_object.h"
 #include "runtime/pointer_input.h"
+#include "runtime/sounds.h"
 #include "runtime/timers.h"
 #include "runtime/tweens.h"
 
@@ -51,6 +53,7 @@ public:
     Timers& timers() { return timers_; }
     Tweens& tweens() { return tweens_; }
     PointerInput& input() { return input_; }
+    Sounds& sounds() { return sounds_; }
 
     // Where pictures are fetched from (set by the platform; none: every fetch fails).
     void setPictureSource(PictureSource* source) { pictures_ = source; }
@@ -100,6 +103,7 @@ private:
     Timers timers_;
     Tweens tweens_;
     PointerInput input_;
+    Sounds sounds_{clock_};
     // Per-frame lists, kept between frames so a frame allocates nothing for them.
     std::vector<std::shared_ptr<Clip>> playingBuf_;
     std::vector<std::shared_ptr<DisplayObject>> listeningBuf_;

@@ -16,6 +16,10 @@ Ads::Ads(rt::Runtime& rt, services::Services services) : rt_(rt), svc_(services)
 Ads::~Ads() = default;
 
 void Ads::start() {
+    // The player's settings hold from the first frame (and its first sound) on.
+    settings_.load();
+    soundSwitches_.apply();
+    labelsSwitch_.apply();
     auto root = rt_.classes().create("Ads");
     if (!root) throw std::runtime_error("the art has no main timeline (clip class 'Ads')");
     root->name = "root";
@@ -52,6 +56,8 @@ void Ads::registerScripts() {
     connectivity_.registerScripts();
     storeLinks_.registerScripts();
     clock_.registerScripts();
+    soundSwitches_.registerScripts();
+    labelsSwitch_.registerScripts();
     snow_.registerScripts();
     ending_.registerScripts();
     nav_.registerScripts();

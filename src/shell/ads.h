@@ -30,9 +30,12 @@
 #include "services/video_ads.h"
 #include "services/walkthrough_offer.h"
 #include "shell/clock.h"
+#include "shell/labels_switch.h"
+#include "shell/sound_switches.h"
 #include "state/fields.h"
 #include "state/main_timeline.h"
 #include "state/play_state.h"
+#include "state/player_settings.h"
 #include "state/save_game.h"
 
 class Ads : public puzzles::EndOfPlay, public services::AdCover {
@@ -54,6 +57,8 @@ public:
     state::PlayState& play() { return play_; }
     const state::FieldTable& fields() const { return fields_; }
     state::SaveGame& saveGame() { return save_; }
+    // The player's settings record (labels, mute, volume), read when the shell starts.
+    state::PlayerSettings& settings() { return settings_; }
     rooms::Navigation& nav() { return nav_; }
     inventory::Bar& bar() { return bar_; }
     inventory::Counted& counted() { return counted_; }
@@ -110,6 +115,9 @@ private:
     state::PlayState play_;
     state::FieldTable fields_;
     state::SaveGame save_{fields_, play_};
+    state::PlayerSettings settings_;
+    SoundSwitches soundSwitches_{rt_, settings_};
+    LabelsSwitch labelsSwitch_{rt_, settings_};
     rooms::Navigation nav_{timeline_};
     rooms::RoomClips rooms_{timeline_, nav_};
     inventory::Bar bar_{timeline_, nav_};

@@ -37,6 +37,7 @@ protected:
         GameOptions o;
         o.artDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "art";
         o.saveDir = saveDir;
+        o.soundDir = std::filesystem::path(ESCAPE_ASSET_DIR) / "sounds";
         return o;
     }
     // As the program starts a run without a window: the rest of the art is read right after the launch.

@@ -92,9 +92,10 @@ inline rt::Rect cut(const rt::Rect& a, const rt::Rect& b) {
     float l = std::max(a.x, b.x), t = std::max(a.y, b.y);
     return {l, t, std::min(a.x + a.w, b.x + b.w) - l, std::min(a.y + a.h, b.y + b.h) - t};
 }
-// Drawn at all: a fill that shows, an outline or a caption.
+// Drawn at all: a fill that shows, an outline, a picture or a caption. A caption counts whether or
+// not it is shown only in the labels layer: the checks hold with the layer on, so with it off too.
 inline bool drawn(const rt::Look& l) {
-    return !l.rect.empty() && ((l.fill && l.fill->a > 0) || l.outline || !l.caption.empty());
+    return !l.rect.empty() && ((l.fill && l.fill->a > 0) || l.outline || !l.picture.empty() || !l.caption.empty());
 }
 
 struct Transform {
@@ -381,7 +382,7 @@ struct Walk {
         if (p.rect.empty()) return;
         p.control = control;
         p.pressable = pressable;
-        p.faint = l.caption.empty() && (!l.fill || l.fill->a <= 0x40);
+        p.faint = l.caption.empty() && l.picture.empty() && (!l.fill || l.fill->a <= 0x40);
         p.outlined = l.outline.has_value();
         p.opaque = l.fill && l.fill->a == 255;
         looks.push_back(p);
@@ -412,7 +413,9 @@ struct Walk {
             if (closeUpFrame(d, f)) {
                 in = {under.overlay, id, parent};
                 const rt::Look* l = d.lookAt(f);
-                if (!l || !l->fill || l->fill->a != 255) fault(coverFaults, at, "the close-up's background lets the room show through");
+                // An opaque fill, or the close-up's picture, which is drawn to fill it.
+                if (!l || ((!l->fill || l->fill->a != 255) && l->picture.empty()))
+                    fault(coverFaults, at, "the close-up's background lets the room show through");
                 else frames.push_back(placed(at, t.apply(l->rect), here, in));
             }
             if (d.className == "ExaminePanel" && f >= 2)

@@ -145,3 +145,89 @@ TEST_F(LookPictures, ScreenshotsWithPicturesAreTheSameBytesEveryRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's way: rasterised on a worker, made into textures between frames.
+struct Ahead {
+    Canvas cv{800, 480};
+    platform::StageRenderer r{cv.renderer, kFont};
+    Ahead() { r.picturesAhead(true); }
+    // Takes in what the worker rasterised until nothing is waiting (the worker always finishes).
+    void settle() {
+        while (r.picturesWaiting()) {
+            r.uploadPictures(1000);
+            SDL_Delay(1);
+        }
+    }
+};
+
+// In the window a frame never waits for a picture: the first draw shows none and asks for it; it
+// arrives between frames. Another frame of a clip on the stage is planned ahead, so when the clip
+// turns to it, the first frame that shows it already has its picture.
+TEST_F(LookPictures, TheWindowRasterisesOnAWorkerAndAheadOfTheFramesThatShowThem) {
+    auto drawer = add("Drawer", 100, 100);
+    drawer->gotoAndStop("closed");
+    Ahead a;
+    a.r.draw(*runtime, 800, 480);
+    EXPECT_TRUE(same(a.cv.at(110, 110), 0, 0, 0));  // not there yet: nothing drawn in its place
+    EXPECT_TRUE(a.r.picturesWaiting());
+    a.settle();
+    a.r.draw(*runtime, 800, 480);
+    EXPECT_TRUE(same(a.cv.at(110, 110), 255, 0, 0));
+    EXPECT_EQ(a.r.pictures().rasterised(), 2u);  // the open drawer's too, planned ahead
+    drawer->gotoAndStop("open");
+    a.r.draw(*runtime, 800, 480);
+    EXPECT_TRUE(same(a.cv.at(110, 110), 0, 255, 0));
+    EXPECT_FALSE(a.r.picturesWaiting());
+}
+
+// A new size (the window resized) is rasterised while the texture of the old one stands in.
+TEST_F(LookPictures, TheWindowDrawsTheOldSizeUntilTheNewOneArrives) {
+    add("Split", 100, 100);
+    Ahead a;
+    a.r.draw(*runtime, 800, 480);
+    a.settle();
+    a.r.draw(*runtime, 400, 240);
+    EXPECT_TRUE(same(a.cv.at(55, 55), 255, 0, 0));  // the 800 x 480 texture, stretched
+    EXPECT_TRUE(a.r.picturesWaiting());
+    a.settle();
+    EXPECT_EQ(a.r.pictures().rasterised(), 2u);
+}
+
+// The textures stay within their budget: what was drawn least recently makes way, what the frame
+// draws never does, and what does not fit beside it is not planned.
+TEST(SvgPicturesBudget, TheLeastRecentlyDrawnMakeWayAndTheFramesOwnStay) {
+    Canvas cv(800, 480);
+    platform::SvgPictures p(cv.renderer);
+    p.setFolder(kArt.parent_path() / "svg");
+    p.setAsync(true);
+    const size_t one = 100 * 50 * 4;
+    p.setBudget(2 * one);
+    auto settle = [&](uint64_t frame) {
+        while (p.waiting()) {
+            p.upload(1000, frame);
+            SDL_Delay(1);
+        }
+    };
+    p.get("fixture/split", 100, 50, 1);
+    p.get("fixture/green", 100, 50, 2);
+    settle(2);
+    EXPECT_EQ(p.bytes(), 2 * one);
+    // Split drawn in frame 3 is the more recent: green makes way for a picture planned ahead.
+    ASSERT_NE(p.get("fixture/split", 100, 50, 3), nullptr);
+    EXPECT_TRUE(p.prefetch("fixture/red", 100, 50, 3));
+    settle(3);
+    EXPECT_EQ(p.bytes(), 2 * one);
+    EXPECT_NE(p.get("fixture/split", 100, 50, 4), nullptr);
+    EXPECT_EQ(p.get("fixture/green", 100, 50, 4), nullptr);  // gone: asked for again
+    // Split and green both wanted in frame 4: red, planned in frame 3, makes way for green.
+    settle(4);
+    EXPECT_EQ(p.bytes(), 2 * one);
+    EXPECT_NE(p.get("fixture/green", 100, 50, 4), nullptr);
+    EXPECT_FALSE(p.prefetch("fixture/red", 100, 50, 4));       // nothing drawn in frame 4 may go
+    EXPECT_FALSE(p.prefetch("fixture/green", 200, 100, 5));    // larger than the whole budget
+    EXPECT_EQ(p.peakBytes(), 2 * one);
+}
+
+}  // namespace
