@@ -199,25 +199,45 @@ def cu_floor(s, w, h):
 picture("study/chest_locked")(lambda s, w, h: t.chest(s, 0, 0, w, h, "locked"))
 picture("study/chest_unlocked")(lambda s, w, h: t.chest(s, 0, 0, w, h, "unlocked"))
 picture("study/gumbox_closed")(lambda s, w, h: t.gum_box(s, 0, 0, w, h, "closed"))
-picture("study/gumbox_open", "study/gumbox_empty")(lambda s, w, h: t.gum_box(s, 0, 0, w, h, "open"))
 picture("study/door_locked")(lambda s, w, h: t.door(s, 0, 0, w, h, False))
 picture("study/door_unlocked")(lambda s, w, h: t.door(s, 0, 0, w, h, True))
 picture("study/basket")(lambda s, w, h: t.sewing_basket(s, 0, 0, w, h))
 picture("study/planter")(lambda s, w, h: t.planter(s, 0, 0, w, h, "covered"))
 picture("study/hatch_bolted")(lambda s, w, h: t.hatch(s, 0, 0, w, h, "bolted"))
-picture("study/hatch_open", "study/hatch_empty")(lambda s, w, h: t.hatch(s, 0, 0, w, h, "open"))
 picture("study/drawer_closed")(lambda s, w, h: t.drawer(s, 0, 0, w, h, "closed"))
-picture("study/drawer_open", "study/drawer_empty")(lambda s, w, h: t.drawer(s, 0, 0, w, h, "open"))
 picture("study/jewelbox_closed")(lambda s, w, h: t.jewel_box(s, 0, 0, w, h, "closed"))
-picture("study/jewelbox_open", "study/jewelbox_empty")(lambda s, w, h: t.jewel_box(s, 0, 0, w, h, "open"))
 picture("study/lamppanel_closed")(lambda s, w, h: t.lamp_panel(s, 0, 0, w, h, "closed"))
-picture("study/lamppanel_open", "study/lamppanel_empty")(lambda s, w, h: t.lamp_panel(s, 0, 0, w, h, "open"))
 picture("study/safe_slot")(lambda s, w, h: t.small_safe(s, 0, 0, w, h, "slot"))
-picture("study/safe_open", "study/safe_empty")(lambda s, w, h: t.small_safe(s, 0, 0, w, h, "open"))
-picture("study/cabinet")(lambda s, w, h: t.glass_cabinet(s, 0, 0, w, h, "closed"))
+picture("study/cabinet_empty")(lambda s, w, h: t.glass_cabinet(s, 0, 0, w, h, "closed"))
+
+
+@picture("study/cabinet")
+def cabinet(s, w, h):
+    """The shovel stands behind the glass."""
+    t.glass_cabinet(s, 0, 0, w, h, "closed", lambda: t.small_item(s, "shovel", w * 0.48, h * 0.62, h * 0.12))
+
+
 picture("study/cupboard_nohandle")(lambda s, w, h: t.cupboard(s, 0, 0, w, h, "nohandle"))
 picture("study/cupboard_handle")(lambda s, w, h: t.cupboard(s, 0, 0, w, h, "handle"))
-picture("study/cupboard_open", "study/cupboard_empty")(lambda s, w, h: t.cupboard(s, 0, 0, w, h, "open"))
+
+
+def holding(key, draw, kind, fx, fy, fr):
+    """A container's two opened looks in the room: with its thing lying in it (at fx, fy of its
+    size, fr of its height across), and emptied once the thing has been taken."""
+    picture(key + "_empty")(lambda s, w, h: draw(s, 0, 0, w, h, "open"))
+
+    def full(s, w, h):
+        draw(s, 0, 0, w, h, "open")
+        t.small_item(s, kind, w * fx, h * fy, h * fr)
+    picture(key + "_open")(full)
+
+
+for args in (("study/gumbox", t.gum_box, "gum", 0.5, 0.38, 0.14), ("study/hatch", t.hatch, "magnet", 0.5, 0.66, 0.16),
+             ("study/drawer", t.drawer, "lens", 0.5, 0.24, 0.13), ("study/jewelbox", t.jewel_box, "heart", 0.5, 0.4, 0.12),
+             ("study/lamppanel", t.lamp_panel, "scissors", 0.46, 0.68, 0.13),
+             ("study/safe", t.small_safe, "key", 0.5, 0.56, 0.13), ("study/cupboard", t.cupboard, "wire", 0.6, 0.52, 0.1)):
+    holding(*args)
+
 picture("study/wheelbox_closed")(lambda s, w, h: t.wheel_box(s, 0, 0, w, h, "closed"))
 picture("study/wheelbox_wheel")(lambda s, w, h: t.wheel_box(s, 0, 0, w, h, "wheel"))
 picture("study/wheelbox_turning_a")(lambda s, w, h: t.wheel_box(s, 0, 0, w, h, "turning", 20))
@@ -245,31 +265,31 @@ picture("study/ladder_spot_standing")(lambda s, w, h: t.ladder_standing(s, 0, 0,
 # Each close-up clip is 400 x 300, laid on its surroundings; the thing is drawn large in it.
 picture("study/cu_shelf")(lambda s, w, h: t.shelf(s, 10, 20, w - 20, h * 0.9, big=True))
 picture("study/cu_basket")(lambda s, w, h: t.sewing_basket(s, 40, 30, w - 80, h - 40, big=True))
-picture("study/cu_gumbox_closed")(lambda s, w, h: t.gum_box(s, 70, 50, 260, 220, "closed"))
-picture("study/cu_gumbox_opening")(lambda s, w, h: t.gum_box(s, 70, 50, 260, 220, "opening"))
-picture("study/cu_gumbox_open")(lambda s, w, h: t.gum_box(s, 70, 50, 260, 220, "open"))
+picture("study/cu_gumbox_closed")(lambda s, w, h: t.gum_box(s, 70, 120, 260, 170, "closed"))
+picture("study/cu_gumbox_opening")(lambda s, w, h: t.gum_box(s, 70, 120, 260, 170, "opening"))
+picture("study/cu_gumbox_open")(lambda s, w, h: t.gum_box(s, 70, 120, 260, 170, "open"))
 picture("study/cu_drawer_closed")(lambda s, w, h: t.drawer(s, 30, 60, 340, 180, "closed"))
 picture("study/cu_drawer_opening")(lambda s, w, h: t.drawer(s, 30, 40, 340, 220, "opening"))
 picture("study/cu_drawer_open")(lambda s, w, h: t.drawer(s, 20, 20, 360, 270, "open"))
-picture("study/cu_jewelbox_closed")(lambda s, w, h: t.jewel_box(s, 50, 40, 300, 240, "closed"))
-picture("study/cu_jewelbox_opening")(lambda s, w, h: t.jewel_box(s, 50, 40, 300, 240, "opening"))
-picture("study/cu_jewelbox_open")(lambda s, w, h: t.jewel_box(s, 50, 40, 300, 240, "open"))
+picture("study/cu_jewelbox_closed")(lambda s, w, h: t.jewel_box(s, 60, 110, 280, 180, "closed"))
+picture("study/cu_jewelbox_opening")(lambda s, w, h: t.jewel_box(s, 60, 110, 280, 180, "opening"))
+picture("study/cu_jewelbox_open")(lambda s, w, h: t.jewel_box(s, 60, 110, 280, 180, "open"))
 picture("study/cu_cabinet_closed")(lambda s, w, h: t.glass_cabinet(s, 120, 0, 160, 300, "closed"))
 picture("study/cu_cabinet_opening")(lambda s, w, h: t.glass_cabinet(s, 120, 0, 160, 300, "opening"))
 picture("study/cu_cabinet_open")(lambda s, w, h: t.glass_cabinet(s, 100, 0, 160, 300, "open"))
-picture("study/cu_hatch_bolted")(lambda s, w, h: t.hatch(s, 10, 40, 380, 250, "bolted"))
-picture("study/cu_hatch_unbolting")(lambda s, w, h: t.hatch(s, 10, 40, 380, 250, "bolted"))
-picture("study/cu_hatch_open")(lambda s, w, h: t.hatch(s, 10, 40, 380, 250, "open"))
-picture("study/cu_safe_slot")(lambda s, w, h: t.small_safe(s, 60, 20, 280, 260, "slot"))
-picture("study/cu_safe_opening")(lambda s, w, h: t.small_safe(s, 60, 20, 280, 260, "opening"))
-picture("study/cu_safe_open")(lambda s, w, h: t.small_safe(s, 60, 20, 280, 260, "open"))
+picture("study/cu_hatch_bolted")(lambda s, w, h: t.hatch(s, 10, 90, 380, 205, "bolted"))
+picture("study/cu_hatch_unbolting")(lambda s, w, h: t.hatch(s, 10, 90, 380, 205, "bolted"))
+picture("study/cu_hatch_open")(lambda s, w, h: t.hatch(s, 10, 90, 380, 205, "open"))
+picture("study/cu_safe_slot")(lambda s, w, h: t.small_safe(s, 70, 60, 260, 240, "slot", 0.62))
+picture("study/cu_safe_opening")(lambda s, w, h: t.small_safe(s, 70, 60, 260, 240, "opening"))
+picture("study/cu_safe_open")(lambda s, w, h: t.small_safe(s, 70, 60, 260, 240, "open"))
 picture("study/cu_chest_locked", "study/cu_chest_unlocking")(lambda s, w, h: t.chest(s, 20, 20, 360, 270, "locked"))
 picture("study/cu_chest_unlocked")(lambda s, w, h: t.chest(s, 20, 20, 360, 270, "unlocked"))
 picture("study/cu_chest_open")(lambda s, w, h: t.chest(s, 20, 20, 360, 270, "open"))
-picture("study/cu_cupboard_nohandle")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "nohandle"))
-picture("study/cu_cupboard_handle")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "handle"))
-picture("study/cu_cupboard_opening")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "opening"))
-picture("study/cu_cupboard_open")(lambda s, w, h: t.cupboard(s, 70, 10, 260, 280, "open"))
+picture("study/cu_cupboard_nohandle")(lambda s, w, h: t.cupboard(s, 80, 40, 240, 260, "nohandle"))
+picture("study/cu_cupboard_handle")(lambda s, w, h: t.cupboard(s, 80, 40, 240, 260, "handle"))
+picture("study/cu_cupboard_opening")(lambda s, w, h: t.cupboard(s, 80, 40, 240, 260, "opening"))
+picture("study/cu_cupboard_open")(lambda s, w, h: t.cupboard(s, 80, 40, 240, 260, "open", 0.72))
 picture("study/cu_planter_covered")(lambda s, w, h: t.planter(s, 70, -6, 260, 306, "covered"))
 picture("study/cu_planter_uncovered", "study/cu_planter_digging")(
     lambda s, w, h: t.planter(s, 70, -6, 260, 306, "uncovered"))
@@ -277,9 +297,9 @@ picture("study/cu_planter_dug")(lambda s, w, h: t.planter(s, 70, -6, 260, 306, "
 picture("study/cu_lamppanel_closed")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "closed"))
 picture("study/cu_lamppanel_opening")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "opening"))
 picture("study/cu_lamppanel_open")(lambda s, w, h: t.lamp_panel(s, 40, 20, 320, 260, "open"))
-picture("study/cu_wheelbox_closed")(lambda s, w, h: t.wheel_box(s, 20, 20, 360, 270, "closed"))
-picture("study/cu_wheelbox_opening")(lambda s, w, h: t.wheel_box(s, 20, 20, 360, 270, "turning", 30))
-picture("study/cu_wheelbox_opened")(lambda s, w, h: t.wheel_box(s, 20, 20, 360, 270, "open", 60))
+picture("study/cu_wheelbox_closed")(lambda s, w, h: t.wheel_box(s, 20, 90, 360, 200, "closed"))
+picture("study/cu_wheelbox_opening")(lambda s, w, h: t.wheel_box(s, 20, 60, 360, 230, "turning", 30))
+picture("study/cu_wheelbox_opened")(lambda s, w, h: t.wheel_box(s, 20, 60, 360, 230, "open", 60))
 picture("study/mount_empty")(lambda s, w, h: t.mount(s, 0, 0, w, h, "empty"))
 picture("study/mount_wheel")(lambda s, w, h: t.mount(s, 0, 0, w, h, "wheel"))
 picture("study/mount_turning")(lambda s, w, h: t.mount(s, 0, 0, w, h, "turning", 30))
@@ -309,7 +329,7 @@ def door_closeup(s, w, h, state):
     s.rect(0, 0, leaf, h, s.dgrad(t.DOOR, 0, 0, leaf, h, 0.15, 0.3), sw=2)
     s.rect(30, 24, 110, h - 48, s.dgrad(t.DOOR, 30, 24, 110, h - 48, 0.05, 0.45), sw=2)
     s.shine(34, 28, 100, 4, 0.2)
-    cx, cy = 250, 150
+    cx, cy = 250, 200
     s.rect(cx - 56, cy - 110, 112, 200, s.vgrad(t.BRASS, cy - 110, 200), sw=2, rx=10)
     for sx, sy in ((-42, -96), (42, -96), (-42, 76), (42, 76)):
         t.screw(s, cx + sx, cy + sy, 5)

@@ -343,8 +343,9 @@ def lamp_panel(s, x, y, w, h, state):
 
 
 # --- the glass cabinet -------------------------------------------------------------------------
-def glass_cabinet(s, x, y, w, h, state):
-    """state: closed, opening (the glass door ajar), open (the door swung wide)."""
+def glass_cabinet(s, x, y, w, h, state, inside=None):
+    """state: closed, opening (the glass door ajar), open (the door swung wide); inside draws what
+    stands behind the glass."""
     s.shadow(x + w / 2, y + h * 0.97, w * 0.5, h * 0.03)
     s.box(x + w * 0.04, y + h * 0.02, w * 0.92, h * 0.94, WOOD_D, diag=True)
     s.rect(x + w * 0.0, y, w, h * 0.05, s.vgrad(WOOD, y, h * 0.05), sw=1.5)
@@ -354,6 +355,8 @@ def glass_cabinet(s, x, y, w, h, state):
         s.rect(gx + 2, gy + gh * f, gw - 4, max(2, h * 0.015), s.vgrad(WOOD_L, gy + gh * f, 3), sw=1)
     s.rect(x + w * 0.12, y + h * 0.85, w * 0.76, h * 0.08, s.vgrad(WOOD, y + h * 0.85, h * 0.08), sw=1.5)
     s.rect(x + w * 0.44, y + h * 0.88, w * 0.12, h * 0.02, BRASS, sw=1)
+    if inside:
+        inside()
     if state == "closed":
         s.rect(gx, gy, gw, gh, GLASS, sw=2, stroke=dark(WOOD, 0.2), opacity=0.22)
         s.poly([(gx + gw * 0.1, gy + gh * 0.05), (gx + gw * 0.3, gy + gh * 0.05), (gx + gw * 0.05, gy + gh * 0.4),
@@ -373,12 +376,12 @@ def glass_cabinet(s, x, y, w, h, state):
 
 
 # --- the cupboard in the desk ------------------------------------------------------------------
-def cupboard(s, x, y, w, h, state):
+def cupboard(s, x, y, w, h, state, shelf_at=0.6):
     """state: nohandle (two screw holes), handle, opening, open (the door swung open, a shelf inside)."""
     if state in ("opening", "open"):
         swing = 0.5 if state == "opening" else 1.0
         s.rect(x + w * 0.04, y + h * 0.04, w * 0.92, h * 0.92, s.lin("#120b06", "#3a2818", x, y, x, y + h), sw=2)
-        s.rect(x + w * 0.06, y + h * 0.6, w * 0.88, h * 0.05, s.vgrad(WOOD_L, y + h * 0.6, h * 0.05), sw=1)
+        s.rect(x + w * 0.06, y + h * shelf_at, w * 0.88, h * 0.05, s.vgrad(WOOD_L, y + h * shelf_at, h * 0.05), sw=1)
         dw = w * 0.88 * (1 - 0.75 * swing)
         s.poly([(x + w * 0.04, y + h * 0.04), (x + w * 0.04 + dw, y - h * 0.02 * swing),
                 (x + w * 0.04 + dw, y + h * (0.96 + 0.06 * swing)), (x + w * 0.04, y + h * 0.96)],
@@ -449,7 +452,7 @@ def shaped_slot(s, cx, cy, r, fill=HOLE):
     s.poly([(cx + a * r, cy + b * r) for a, b in pts], fill, sw=1.5)
 
 
-def small_safe(s, x, y, w, h, state):
+def small_safe(s, x, y, w, h, state, slot_at=0.5):
     """state: slot (shut, the shaped slot in its door), opening, open (door swung, the inside seen)."""
     s.rect(x + w * 0.02, y + h * 0.02, w * 0.96, h * 0.96, s.lin(dark(WALL, 0.45), dark(WALL, 0.2), x, y, x, y + h),
            sw=2)
@@ -457,7 +460,7 @@ def small_safe(s, x, y, w, h, state):
     if state == "slot":
         s.box(fx, fy, fw, fh, STEEL, rx=3, diag=True)
         s.rect(fx + fw * 0.08, fy + fh * 0.1, fw * 0.84, fh * 0.8, None, sw=1, stroke=dark(STEEL, 0.35))
-        shaped_slot(s, fx + fw * 0.5, fy + fh * 0.5, min(fw, fh) * 0.34)
+        shaped_slot(s, fx + fw * 0.5, fy + fh * slot_at, min(fw, fh) * 0.34)
         for sy in (0.2, 0.8):
             s.rect(fx - w * 0.03, fy + fh * sy - h * 0.05, w * 0.05, h * 0.1, STEEL_D, sw=1)
         s.shine(fx + fw * 0.1, fy + fh * 0.06, fw * 0.5, fh * 0.04, 0.3)
@@ -559,3 +562,41 @@ def mount(s, x, y, w, h, state, angle=0):
                                               num(cx + r * 0.35), num(cy - r * 1.05)), None, sw=2.5,
                stroke="#ffe082")
     wheel(s, cx, cy, r, angle)
+
+
+# --- the small things seen lying in the room's containers ---------------------------------------
+# In the room a found thing is drawn into its container's look (the look changes to the emptied one
+# once it is taken); in the close-ups the item itself lies there, drawn by the items' pictures.
+def small_item(s, kind, cx, cy, r):
+    if kind == "gum":
+        for d in (-0.5, 0.1):
+            s.rect(cx - r, cy + d * r, 2 * r, r * 0.5, "#f08aa8", sw=1, rx=r * 0.2)
+    elif kind == "magnet":
+        s.path("M%s %s V%s A%s %s 0 0 0 %s %s V%s" % (num(cx - r * 0.6), num(cy - r * 0.8), num(cy), num(r * 0.6),
+                                                      num(r * 0.6), num(cx + r * 0.6), num(cy), num(cy - r * 0.8)),
+               None, sw=max(3, r * 0.5), stroke="#d9342b")
+        for sx in (-0.6, 0.6):
+            s.rect(cx + sx * r - r * 0.25, cy - r * 1.0, r * 0.5, r * 0.35, "#c8ced2", sw=1)
+    elif kind == "lens":
+        s.line(cx + r * 0.4, cy + r * 0.4, cx + r * 1.1, cy + r * 1.0, sw=max(2.5, r * 0.35), stroke=WOOD_D)
+        s.circle(cx - r * 0.1, cy - r * 0.1, r * 0.7, "#cfe8f2", sw=1.5, stroke=BRASS)
+    elif kind == "heart":
+        s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+            num(cx), num(cy + r), num(cx - r * 1.6), num(cy - r * 0.2), num(cx - r * 0.6), num(cy - r * 1.4), num(cx),
+            num(cy - r * 0.5), num(cx + r * 0.6), num(cy - r * 1.4), num(cx + r * 1.6), num(cy - r * 0.2), num(cx),
+            num(cy + r)), "#e0394f", sw=1)
+    elif kind == "scissors":
+        s.line(cx - r * 0.2, cy + r * 0.2, cx + r * 1.1, cy - r * 0.9, sw=max(2, r * 0.3), stroke="#c8ced2")
+        s.circle(cx - r * 0.5, cy + r * 0.5, r * 0.4, None, sw=max(2, r * 0.25), stroke="#d9342b")
+    elif kind == "key":
+        s.circle(cx - r * 0.6, cy, r * 0.45, None, sw=max(2, r * 0.3), stroke=BRASS)
+        s.line(cx - r * 0.15, cy, cx + r * 1.1, cy, sw=max(2, r * 0.3), stroke=BRASS)
+        s.line(cx + r * 0.8, cy, cx + r * 0.8, cy + r * 0.4, sw=max(2, r * 0.25), stroke=BRASS)
+    elif kind == "wire":
+        s.path("M%s %s c%s %s %s %s %s %s s%s %s %s %s" % (
+            num(cx - r), num(cy), num(r * 0.3), num(-r), num(r * 0.8), num(-r), num(r), num(0), num(r * 0.7), num(r),
+            num(r), num(0)), None, sw=max(2, r * 0.3), stroke="#d9342b")
+    elif kind == "shovel":
+        s.line(cx + r * 0.2, cy - r * 0.1, cx + r * 0.9, cy - r * 1.2, sw=max(2, r * 0.2), stroke=WOOD)
+        s.poly([(cx - r * 0.1, cy - r * 0.3), (cx + r * 0.45, cy + r * 0.1), (cx - r * 0.2, cy + r * 0.9),
+                (cx - r * 0.7, cy + r * 0.6)], s.vgrad(STEEL, cy - r * 0.3, r * 1.2), sw=1.5)
