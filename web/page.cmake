@@ -1,6 +1,6 @@
 # The game as a web page (the web preset, Debian's emscripten): index.html with its .js, .wasm and
-# .data (the assets (art, pictures, sounds) and the DejaVu font packed into the page's file system), the web app manifest, its
-# icons and the service worker, all in build/web/page/, the folder a server serves.
+# .data (the assets: art, pictures, sounds; and the DejaVu font, packed into the page's file system),
+# the web app manifest, its icons and the service worker, all in build/web/page/, the folder a server serves.
 option(ESCAPE_WEB_SCRIPTS "Pack the driver scripts of tests/scenarios into the page (?script=NAME runs one)" OFF)
 
 set(page_dir ${CMAKE_SOURCE_DIR}/build/web/page)

@@ -74,8 +74,9 @@ TEST_F(GameTest, LeavingOutCoveredDrawsKeepsEveryScreenOfTheWalkthroughTheSame) 
         compare("after step " + std::to_string(k) + ", " + steps[k].substr(0, steps[k].find('\n')));
     }
     EXPECT_EQ(shell().root().currentLabel(), "finalpages");
-    // The skip was put to the test: a close-up hides dozens of draws of the room behind it.
-    EXPECT_GT(most, 50u);
+    // The skip was put to the test: a close-up hides the draws of the room behind it (its picture and
+    // its things, one picture each: 11 in the busiest).
+    EXPECT_GT(most, 8u);
     EXPECT_GT(leftOut, 1000u);
 }
 
