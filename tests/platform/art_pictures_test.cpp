@@ -42,9 +42,9 @@ TEST(ArtPictures, EveryPictureNamedIsThereIsDrawnAndEveryFileIsNamed) {
 }
 
 // Once the drawings are in, every thing a player sees in the rooms, close-ups, items, pages, locks
-// and puzzles is a picture: a look that draws something (a fill, an outline or a caption) names one.
-// Switched on when the drawings are merged; until then it lists the looks still drawn as boxes.
-TEST(ArtPictures, DISABLED_EveryDrawnLookOfTheRoomsItemsAndPagesNamesAPicture) {
+// and puzzles is a picture: a look that draws something (a fill, an outline or a caption) names one;
+// it lists the looks still drawn as boxes.
+TEST(ArtPictures, EveryDrawnLookOfTheRoomsItemsAndPagesNamesAPicture) {
     ArtLibrary art;
     const std::set<std::string> files = {"room_main.json", "room_f1.json", "room_f2.json", "room_f3.json",
                                          "room_f4.json",   "rooms.json",   "items.json",   "examine_pages.json"};
