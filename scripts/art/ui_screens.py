@@ -276,8 +276,30 @@ def draw_ads(out):
     write("ui/video_screen", s, out)
 
 
+def draw_player_controls(out):
+    """The hint, notebook, labels and sound controls, and the notebook's own page and sign."""
+    write("ui/hint", button(74, 48, TEAL), out)
+    write("ui/notes", button(70, 48, "#7b5236"), out)
+    write("ui/labels_off", button(124, 48, SLATE), out)
+    write("ui/labels_on", button(124, 48, TEAL), out)
+    write("ui/sound_on", button(72, 48, "#2f6fb0"), out)
+    write("ui/sound_muted", button(72, 48, SLATE), out)
+    write("ui/volume", button(72, 48, "#2f6fb0"), out)
+    write("ui/button_wood_120x52", button(120, 52, "#7b5236"), out)
+    write("ui/saved_sign", button(70, 28, "#2e7d32", rx=8), out)
+    # The notebook: a sheet of ruled paper with a red margin line.
+    page = Svg(460, 340)
+    page.rect(3, 5, 454, 333, "#000000", stroke=None, rx=10, opacity=0.3)
+    page.rect(1.5, 1.5, 455, 335, page.lin("#fffaf0", "#efe3c8", 0, 0, 120, 340), rx=10)
+    for y in range(70, 320, 26):
+        page.line(16, y, 444, y, "#9fb8d0", 1, opacity=0.6)
+    page.line(48, 12, 48, 326, "#d46a6a", 1.5, opacity=0.7)
+    write("ui/notebook_page", page, out)
+
+
 def main():
     out = set()
+    draw_player_controls(out)
     draw_controls(out)
     draw_start(out)
     draw_screens(out)
