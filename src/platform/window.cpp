@@ -238,8 +238,10 @@ void DesktopWindow::handle(const SDL_Event& e) {
 
 // A press on the window while the game is in the background, or the one that gave the window its
 // focus back a moment ago, brings the game to the front and does nothing else: it does not also act
-// on what lies under it. Its release is dropped with it.
+// on what lies under it. Its release is dropped with it. In a page the game comes back when the page
+// is shown again, never by a press, so every press there acts.
 bool DesktopWindow::wakes() {
+    if (opts_.inPage) return false;
     const bool wasAway = !active_;
     setActive(true);
     if (!wasAway && SDL_GetTicks64() - activatedAt_ > kWakeMs) return false;
