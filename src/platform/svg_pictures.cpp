@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/renderer.h"
@@ -95,8 +96,9 @@ void SvgPictures::clear() {
             if (d.surface) SDL_FreeSurface(d.surface);
         done_.clear();
     }
-    for (auto& [key, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, sizes] : entries_)
+        for (Entry& e : sizes)
+            if (e.texture) SDL_DestroyTexture(e.texture);
     entries_.clear();
     broken_.clear();
     bytes_ = 0;
@@ -113,58 +115,87 @@ void SvgPictures::fail(const std::string& key, const std::filesystem::path& file
     rt::log(rt::LogLevel::Error, "picture '" + key + "' (" + file.string() + ") " + error + "; its look is drawn without it");
 }
 
-SDL_Texture* SvgPictures::get(const std::string& key, int w, int h, uint64_t frame) {
+SvgPictures::Entry* SvgPictures::find(const std::string& key, int w, int h) {
     auto it = entries_.find(key);
-    if (it != entries_.end()) {
-        it->second.lastUsed = frame;
-        if (it->second.texture && it->second.w == w && it->second.h == h) return it->second.texture;
+    if (it == entries_.end()) return nullptr;
+    for (Entry& e : it->second)
+        if (e.w == w && e.h == h) return &e;
+    return nullptr;
+}
+
+SvgPictures::Entry& SvgPictures::make(const std::string& key, int w, int h) {
+    std::list<Entry>& sizes = entries_[key];
+    sizes.push_back(Entry{});
+    sizes.back().w = w;
+    sizes.back().h = h;
+    return sizes.back();
+}
+
+size_t SvgPictures::held() const {
+    size_t n = 0;
+    for (const auto& [key, sizes] : entries_)
+        for (const Entry& e : sizes) n += e.texture != nullptr;
+    return n;
+}
+
+SDL_Texture* SvgPictures::get(const std::string& key, int w, int h, uint64_t frame) {
+    Entry* e = find(key, w, h);
+    if (e) {
+        e->lastUsed = frame;
+        if (e->texture) return e->texture;
     }
     if (broken(key)) return nullptr;
+    if (!e) e = &make(key, w, h);
+    e->lastUsed = frame;
     if (!async_) {
         std::string error;
         SDL_Surface* surface = rasteriseSvg(folder_ / (key + ".svg"), w, h, error);
-        Entry& e = entries_[key];
-        e.wantW = w;
-        e.wantH = h;
+        e->wanted = true;
         arrive(key, w, h, surface, error, frame);
-        return broken(key) ? nullptr : entries_[key].texture;
+        e = find(key, w, h);
+        return e ? e->texture : nullptr;
     }
-    Entry& e = it != entries_.end() ? it->second : entries_[key];
-    e.lastUsed = frame;
-    ask(e, key, w, h, true);
+    ask(*e, key, true);
     ++notReady_;
-    return e.texture;
+    // Until it arrives, the picture at another size stands in (the nearest in width).
+    SDL_Texture* standIn = nullptr;
+    int off = 0;
+    for (Entry& other : entries_[key])
+        if (other.texture && (!standIn || std::abs(other.w - w) < off)) {
+            standIn = other.texture;
+            off = std::abs(other.w - w);
+            other.lastUsed = frame;  // drawn this frame: it must not go before the frame is issued
+        }
+    return standIn;
 }
 
 bool SvgPictures::prefetch(const std::string& key, int w, int h, uint64_t frame) {
     if (!async_ || broken(key)) return true;
-    auto it = entries_.find(key);
-    if (it != entries_.end()) {
-        Entry& e = it->second;
-        if ((e.texture && e.w == w && e.h == h && e.wantW == 0) || (e.wantW == w && e.wantH == h)) {
-            e.lastUsed = frame;
-            return true;
-        }
+    if (Entry* e = find(key, w, h); e && (e->texture || e->wanted)) {
+        e->lastUsed = frame;
+        return true;
     }
     // Room for it: what was neither drawn nor wanted this frame makes way, the least recent first.
     const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (!makeRoom(need, frame)) return false;
-    Entry& e = it != entries_.end() ? it->second : entries_[key];
-    e.lastUsed = frame;
-    ask(e, key, w, h, false);
+    Entry* e = find(key, w, h);
+    if (!e) e = &make(key, w, h);
+    e->lastUsed = frame;
+    ask(*e, key, false);
     // Counted now, so that what is planned after it finds the room it takes.
-    bytes_ += need - e.reserved;
-    e.reserved = need;
+    bytes_ += need;
+    e->reserved = need;
     return true;
 }
 
-void SvgPictures::ask(Entry& e, const std::string& key, int w, int h, bool now) {
+void SvgPictures::ask(Entry& e, const std::string& key, bool now) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (e.wantW == w && e.wantH == h) {
+    if (e.wanted) {
         // Asked for ahead of need and wanted now: to the front of the queue.
         if (now && !e.drawNow) {
             e.drawNow = true;
-            auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+            auto job = std::find_if(jobs_.begin(), jobs_.end(),
+                                    [&](const Job& j) { return j.key == key && j.w == e.w && j.h == e.h; });
             if (job != jobs_.end()) {
                 Job moved = std::move(*job);
                 jobs_.erase(job);
@@ -173,15 +204,9 @@ void SvgPictures::ask(Entry& e, const std::string& key, int w, int h, bool now) 
         }
         return;
     }
-    // A job of another size still queued for it is no longer wanted.
-    if (auto old = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; }); old != jobs_.end()) {
-        jobs_.erase(old);
-        --pending_;
-    }
-    e.wantW = w;
-    e.wantH = h;
+    e.wanted = true;
     e.drawNow = now;
-    Job job{key, folder_ / (key + ".svg"), w, h};
+    Job job{key, folder_ / (key + ".svg"), e.w, e.h};
     if (now) jobs_.push_front(std::move(job));
     else jobs_.push_back(std::move(job));
     ++pending_;
@@ -239,8 +264,8 @@ bool SvgPictures::upload(double budgetMs, uint64_t frame) {
             done_.erase(done_.begin());
         }
         --pending_;
-        auto it = entries_.find(d.key);
-        wanted |= it != entries_.end() && it->second.drawNow && it->second.wantW == d.w && it->second.wantH == d.h;
+        const Entry* e = find(d.key, d.w, d.h);
+        wanted |= e && e->drawNow;
         arrive(d.key, d.w, d.h, d.surface, d.error, frame);
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs >= budgetMs) break;
     }
@@ -249,17 +274,16 @@ bool SvgPictures::upload(double budgetMs, uint64_t frame) {
 
 void SvgPictures::arrive(const std::string& key, int w, int h, SDL_Surface* surface, const std::string& error,
                          uint64_t frame) {
-    auto it = entries_.find(key);
-    // Forgotten since, or asked for at another size since: not wanted.
-    if (it == entries_.end() || it->second.wantW != w || it->second.wantH != h) {
+    Entry* e = find(key, w, h);
+    // Forgotten since: not wanted.
+    if (!e || !e->wanted) {
         if (surface) SDL_FreeSurface(surface);
         return;
     }
-    Entry& e = it->second;
-    bytes_ -= e.reserved;
-    e.reserved = 0;
-    e.wantW = e.wantH = 0;
-    e.drawNow = false;
+    bytes_ -= e->reserved;
+    e->reserved = 0;
+    e->wanted = false;
+    e->drawNow = false;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
@@ -269,46 +293,44 @@ void SvgPictures::arrive(const std::string& key, int w, int h, SDL_Surface* surf
     ++rasterised_;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (e.texture) {
-        SDL_DestroyTexture(e.texture);
-        bytes_ -= static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
-    }
-    e.texture = texture;
-    e.w = w;
-    e.h = h;
-    e.lastUsed = std::max(e.lastUsed, frame);  // not the first to make way for itself
+    e->texture = texture;
+    e->lastUsed = std::max(e->lastUsed, frame);  // not the first to make way for itself
     const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     makeRoom(size, frame);
     bytes_ += size;
     peakBytes_ = std::max(peakBytes_, bytes_);
 }
 
+// Only textures neither drawn nor wanted in `frame` go: one handed out for this frame is still to be
+// drawn (the frame's draws are issued at its end).
 bool SvgPictures::makeRoom(size_t need, uint64_t frame) {
     if (budget_ == 0) return true;
     if (need > budget_) return false;
     while (bytes_ + need > budget_) {
         Entry* oldest = nullptr;
-        for (auto& [k, e] : entries_)
-            if (e.texture && e.lastUsed < frame && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
+        for (auto& [k, sizes] : entries_)
+            for (Entry& e : sizes)
+                if (e.texture && e.lastUsed < frame && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
         if (!oldest) return false;  // all of it drawn or wanted in this frame
         SDL_DestroyTexture(oldest->texture);
         oldest->texture = nullptr;
         bytes_ -= static_cast<size_t>(oldest->w) * static_cast<size_t>(oldest->h) * 4;
-        oldest->w = oldest->h = 0;
     }
     return true;
 }
 
 void SvgPictures::dropUnusedSince(uint64_t before) {
-    std::erase_if(entries_, [&](auto& entry) {
-        const Entry& e = entry.second;
-        if (e.lastUsed >= before || e.wantW != 0) return false;
-        if (e.texture) {
-            SDL_DestroyTexture(e.texture);
-            bytes_ -= static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
-        }
-        return true;
-    });
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it->second.remove_if([&](Entry& e) {
+            if (e.lastUsed >= before || e.wanted) return false;
+            if (e.texture) {
+                SDL_DestroyTexture(e.texture);
+                bytes_ -= static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
+            }
+            return true;
+        });
+        it = it->second.empty() ? entries_.erase(it) : std::next(it);
+    }
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 // bytes every run. In the window (setAsync) a worker thread rasterises into surfaces, and the main
 // thread makes textures of them between frames, within a time budget per frame: a frame never waits
 // for a picture. A picture not ready yet is drawn from the texture it has at another size, if any,
-// or not at all, until it is. Pictures wanted soon (prefetch) are made ahead the same way. The
-// textures held are bounded in bytes; those drawn least recently go first.
+// or not at all, until it is. Pictures wanted soon (prefetch) are made ahead the same way. Each size
+// a picture is drawn at is a texture of its own. The textures held are bounded in bytes; those drawn
+// least recently go first, and never one handed out for the frame being drawn.
 #include <SDL.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,7 +69,7 @@ class SvgPictures {
     // Releases the pictures not drawn or wanted since `before`.
     void dropUnusedSince(uint64_t before);
 
-    size_t held() const { return entries_.size(); }
+    size_t held() const;  // textures
     size_t bytes() const { return bytes_; }
     size_t peakBytes() const { return peakBytes_; }
     uint64_t rasterised() const { return rasterised_; }
@@ -75,12 +77,13 @@ class SvgPictures {
     uint64_t notReady() const { return notReady_; }
 
   private:
+    // One size of a picture: its texture once rasterised.
     struct Entry {
-        SDL_Texture* texture = nullptr;  // null until the first rasterisation arrives
-        int w = 0, h = 0;                // the texture's size
-        int wantW = 0, wantH = 0;        // the size asked for and not arrived yet (0: none)
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;  // null until it arrives, and after it made way
+        bool wanted = false;             // asked for and not arrived yet
         bool drawNow = false;            // asked for by get() rather than ahead of need
-        size_t reserved = 0;             // bytes counted ahead for the size asked for ahead of need
+        size_t reserved = 0;             // bytes counted ahead while it is asked for ahead of need
         uint64_t lastUsed = 0;
     };
     struct Job {
@@ -95,7 +98,9 @@ class SvgPictures {
         std::string error;
     };
     void clear();
-    void ask(Entry& e, const std::string& key, int w, int h, bool now);
+    Entry* find(const std::string& key, int w, int h);
+    Entry& make(const std::string& key, int w, int h);
+    void ask(Entry& e, const std::string& key, bool now);
     // Makes the entry's texture from a surface (freed), or marks the key broken.
     void arrive(const std::string& key, int w, int h, SDL_Surface* surface, const std::string& error, uint64_t frame);
     void fail(const std::string& key, const std::filesystem::path& file, const std::string& error);
@@ -109,7 +114,8 @@ class SvgPictures {
     std::filesystem::path folder_;
     bool async_ = false;
     size_t budget_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
+    // Each picture's sizes (one, or a few when it is drawn at several sizes or while a new size is made).
+    std::unordered_map<std::string, std::list<Entry>> entries_;
     std::unordered_set<std::string> broken_;  // said in the log once, not tried again
     size_t bytes_ = 0, peakBytes_ = 0;
     uint64_t rasterised_ = 0;

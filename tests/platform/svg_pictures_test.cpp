@@ -73,8 +73,26 @@ TEST_F(LookPictures, FillsItsRectangleSharpAtTheSizeItIsDrawn) {
         EXPECT_EQ(r.pictures().rasterised(), 1u);
         r.draw(*runtime, w / 2, h / 2);
         EXPECT_EQ(r.pictures().rasterised(), 2u);
-        EXPECT_EQ(r.pictures().held(), 1u);
     }
+}
+
+// One picture drawn at two sizes in one frame (a bar icon and the same item on its page) is two
+// textures, each drawn right, and neither is made again while both stay on the screen.
+TEST_F(LookPictures, OnePictureAtTwoSizesInOneFrameIsTwoTextures) {
+    auto wide = add("Split", 100, 100);
+    wide->scaleX = wide->scaleY = 2;  // 100..300 x 100..200
+    add("Kept", 400, 300);            // the same picture at its own size
+    Canvas cv(800, 480);
+    platform::StageRenderer r(cv.renderer, kFont);
+    for (int i = 0; i < 3; ++i) {
+        r.draw(*runtime, 800, 480);
+        EXPECT_TRUE(same(cv.at(199, 104), 255, 0, 0));
+        EXPECT_TRUE(same(cv.at(200, 104), 0, 0, 255));
+        EXPECT_TRUE(same(cv.at(449, 302), 255, 0, 0));
+        EXPECT_TRUE(same(cv.at(450, 302), 0, 0, 255));
+    }
+    EXPECT_EQ(r.pictures().rasterised(), 2u);
+    EXPECT_EQ(r.pictures().held(), 2u);
 }
 
 // A picture's caption shows only in the labels layer, unless the look keeps it.
