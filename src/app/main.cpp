@@ -153,15 +153,18 @@ int runDemo(Game& game, const std::string& font, const std::filesystem::path& de
         {"tap next_btns", "04-room-1.png"},
         {"tap dor1.dor.stick\nidle\ntap dor1.dor.ladder\nidle", "05-bar-with-items.png"},
         {"tap dor1.dor.m3\nidle\ntap dor1.dor.m3.@_12wSymbol13_81.cc\nidle\nwait 100", "06-close-up.png"},
-        {"tap dor1.Down_btn\nidle\nset flag key3_hit true\ntap dor1.dor.m9\nidle\ntap dor1.Down_btn\nidle\n"
-         "tap Right_btn\nidle\nwait 400", "07-room-2.png"},
+        {"tap dor1.dor.m3.@_12wSymbol13_81.gum\nidle\ntap pannals.content.md61\nidle\nwait 400", "07-page.png"},
+        {"tap panel.btn\nidle\ntap dor1.Down_btn\nidle\nset flag key3_hit true\ntap dor1.dor.m9\nidle\n"
+         "tap dor1.Down_btn\nidle\ntap Right_btn\nidle\nwait 400", "08-room-2.png"},
         {"tap dor2.dor.m8\nidle\ntap dor2.dor.m8.@k87Symbol8_392.cc\nidle\n"
-         "tap dor2.dor.m8.@k87Symbol8_392.d1\nidle\nwait 200", "08-dial-lock.png"},
+         "tap dor2.dor.m8.@k87Symbol8_392.d1\nidle\nwait 200", "09-dial-lock.png"},
         {"tap dor2.dor.m8.@k87Symbol8_392.Down_btn\nidle\ntap dor2.Down_btn\nidle\n"
-         "tap Right_btn\nidle\nwait 400", "09-room-3.png"},
-        {"tap Right_btn\nidle\nwait 400", "10-room-4.png"},
-        {"tap Right_btn\nidle\nwait 400", "11-room-5.png"},
-        {"tap Left_btn\nidle\nset flag click32 true\ntap Right_btn\nidle\nwait 400", "12-end-screen.png"},
+         "tap Right_btn\nidle\nwait 400", "10-room-3.png"},
+        {"tap Right_btn\nidle\nwait 400", "11-room-4.png"},
+        {"tap dor4.dor.m6\nidle\ntap dor4.dor.m6.@__oSymbol14copy_513.cc\nidle\nwait 400", "12-flood-board.png"},
+        {"tap dor4.dor.m6.@__oSymbol14copy_513.Down_btn\nidle\ntap dor4.Down_btn\nidle\ntap Right_btn\nidle\nwait 400",
+         "13-room-5.png"},
+        {"tap Left_btn\nidle\nset flag click32 true\ntap Right_btn\nidle\nwait 400", "14-end-screen.png"},
     };
     for (const auto& [actions, shot] : steps) {
         std::istringstream lines(actions);

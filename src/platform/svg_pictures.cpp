@@ -245,8 +245,10 @@ bool SvgPictures::upload(double budgetMs, uint64_t frame) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
 #ifdef __EMSCRIPTEN__
-    // The page has no threads: one rasterisation here, between frames, stands in for the worker's.
-    if (!jobs_.empty()) {
+    // The page has no threads: rasterisations here, between frames, stand in for the worker's: at
+    // least one, and more while the frame's budget lasts (a room's small things take a few each).
+    auto elapsedMs = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs; };
+    while (!jobs_.empty() && (done_.empty() || elapsedMs() < budgetMs)) {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         std::string error;

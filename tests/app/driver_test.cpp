@@ -245,8 +245,8 @@ TEST_F(GameTest, NoDisplayThatAnswersGivesTheDemo) {
                                                                      " timeout 60");
         EXPECT_EQ(r.rc, 0) << r.out;
         EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find((demo / "12-end-screen.png").string()), std::string::npos) << r.out;
-        EXPECT_TRUE(std::filesystem::exists(demo / "12-end-screen.png"));
+        EXPECT_NE(r.out.find((demo / "14-end-screen.png").string()), std::string::npos) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(demo / "14-end-screen.png"));
         EXPECT_NE(r.out.find(std::string("  ") + ESCAPE_BINARY + " --headless --script FILE"), std::string::npos)
             << "the hint names the program as it was started: " << r.out;
         EXPECT_TRUE(readAll(players) == before) << "the player's save game was changed";
