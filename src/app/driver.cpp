@@ -238,9 +238,14 @@ std::string Driver::press(const Words& w, const std::string&) {
 // From an object's centre to another's, or to stage coordinates, in four moves.
 std::string Driver::drag(const Words& w, const std::string&) {
     rt::Point from, to;
-    if (w.size() < 3 || w.size() > 4) return "usage: drag PATH PATH | drag PATH X Y";
-    if (auto err = placeOf(w[1], from, true); !err.empty()) return err;
-    if (w.size() == 4) {
+    if (w.size() < 3 || w.size() > 5) return "usage: drag PATH PATH | drag PATH X Y | drag X Y X Y";
+    if (w.size() == 5) {
+        // From a point to a point, as a finger would: what is under it is found by hit testing.
+        if (!pointAt(w, 1, from) || !pointAt(w, 3, to))
+            return "usage: drag X Y X Y (stage coordinates, at most 1000000 either way)";
+    } else if (auto err = placeOf(w[1], from, true); !err.empty()) {
+        return err;
+    } else if (w.size() == 4) {
         if (!pointAt(w, 2, to)) return "usage: drag PATH X Y (stage coordinates, at most 1000000 either way)";
     } else if (auto err = placeOf(w[2], to, false); !err.empty()) {
         return err;

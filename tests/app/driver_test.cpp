@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/driver.h"
 #include "game_fixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         {"wait -1\n", "line 1: usage: wait MS (0 to 3600000: at most an hour a line)"},
         {"tap 1e300 10\n", "line 1: usage: tap X Y (stage coordinates, at most 1000000 either way)"},
         {"wait 17000\ndrag play_btn 10 -1e39\n", "line 2: usage: drag PATH X Y (stage coordinates, at most 1000000 either way)"},
+        {"drag 10 10 20 nan\n", "line 1: usage: drag X Y X Y (stage coordinates, at most 1000000 either way)"},
         {"expect flag lastFrame 99999999999\n", "line 1: '99999999999' is not a value for lastFrame"},
         {"expect flag RoundCount 1e400\n", "line 1: '1e400' is not a value for RoundCount"},
         {"expect held 61,4294967357\n", "line 1: '61,4294967357' is not a list of ids"},
@@ -52,6 +54,19 @@ TEST_F(GameTest, DriverReportsTheFailingLine) {
         launch();
         EXPECT_EQ(failureOf(c.script), c.message) << c.script;
     }
+}
+
+// A drag from a point to a point finds what lies under the finger as a player's drag does: the
+// ladder, dragged from where the bar shows it to where the box's drop place is, goes under the shelf.
+TEST_F(GameTest, ADragBetweenTwoPointsActsOnWhatLiesUnderThem) {
+    launch();
+    play(std::string(kPastSplash) + kToMain + "tap dor1.dor.ladder\nidle\n");
+    Driver d(*game, "");
+    rt::Rect from{}, to{};
+    ASSERT_EQ(d.boundsOf("pannals.content.md62", from, true), "");
+    ASSERT_EQ(d.boundsOf("dor1.dor.box.hit", to, false), "");
+    auto centre = [](const rt::Rect& r) { return std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2); };
+    play("drag " + centre(from) + " " + centre(to) + "\nidle\nwait 50\nexpect flag ladder_hit true\nexpect held\n");
 }
 
 // The largest numbers a script may set leave the game defined: the clock stops before the score
