@@ -21,17 +21,27 @@ void AnswerLine::say(const std::string& line, double ms) {
     field->text = line;
     field->alpha = 1;
     field->visible = true;
+    std::weak_ptr<rt::DisplayObject> back;
+    if (rt::DisplayObject* b = tl_.ctl(kBack)) {
+        b->alpha = 1;
+        b->visible = !line.empty();
+        back = b->shared_from_this();
+    }
     const double shownAt = rt.nowMs();
     std::weak_ptr<rt::DisplayObject> weak = field->shared_from_this();
     field->off(rt::EventType::EnterFrame, kFadeKey);
-    field->on(rt::EventType::EnterFrame, kFadeKey, [weak, &rt, shownAt, ms](const rt::Event&) {
+    field->on(rt::EventType::EnterFrame, kFadeKey, [weak, back, &rt, shownAt, ms](const rt::Event&) {
         auto f = weak.lock();
         if (!f) return;
         const double t = (rt.nowMs() - shownAt - ms) / kFadeMs;
         if (t <= 0) return;
-        f->alpha = static_cast<float>(std::max(0.0, 1.0 - t));
+        const auto alpha = static_cast<float>(std::max(0.0, 1.0 - t));
+        f->alpha = alpha;
+        auto b = back.lock();
+        if (b) b->alpha = alpha;
         if (t < 1) return;
         f->asText()->text.clear();
+        if (b) b->visible = false;
         f->off(rt::EventType::EnterFrame, kFadeKey);
     });
 }

@@ -11,6 +11,7 @@ namespace rooms {
 class AnswerLine {
 public:
     static constexpr const char* kField = "answer_txt";
+    static constexpr const char* kBack = "answer_back";  // a dark strip under it, shown with it
     static constexpr double kShortMs = 2500;  // an answer to a tap
     static constexpr double kLongMs = 6000;   // a hint, or an address to read
     static constexpr double kFadeMs = 500;

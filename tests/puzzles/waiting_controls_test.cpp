@@ -48,12 +48,13 @@ TEST_F(WaitingControls, ATapOnAControlThatWaitsSaysWhatItWaitsFor) {
     }
 }
 
-// The line stays a few seconds, then fades and is gone.
+// The line stays a few seconds on its dark strip, then both fade and are gone.
 TEST_F(WaitingControls, TheLineFadesAfterAFewSeconds) {
     continueIn("main", 10);
-    play("tap " + kLamps + ".cc\ntap " + kLamps + ".d1\nwait 2000\nexpect answer_txt.visible true\n");
+    play("expect answer_back.visible false\ntap " + kLamps + ".cc\ntap " + kLamps + ".d1\nwait 2000\n"
+         "expect answer_txt.visible true\nexpect answer_back.visible true\n");
     EXPECT_EQ(rt::findPath(shell().root(), "answer_txt")->alpha, 1.0f);
-    play("wait 1500\nexpect text answer_txt \n");
+    play("wait 1500\nexpect text answer_txt \nexpect answer_back.visible false\n");
 }
 
 }  // namespace
