@@ -324,9 +324,11 @@ std::string Driver::relaunch(const Words& w, const std::string&) {
 }
 
 std::string Driver::screenshot(const Words& w, const std::string&) {
-    if (w.size() != 2) return "usage: screenshot FILE.png";
+    int scale = 1;
+    if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && (!parseWhole(w[2], scale) || scale < 1 || scale > 4)))
+        return "usage: screenshot FILE.png [SCALE] (SCALE: 1 to 4 times 800 x 480)";
     std::string err;
-    if (!platform::renderStageToPng(game_.runtime(), font_, w[1], err)) return "screenshot failed: " + err;
+    if (!platform::renderStageToPng(game_.runtime(), font_, w[1], err, scale)) return "screenshot failed: " + err;
     return "";
 }
 

@@ -60,8 +60,9 @@ bool writePng(SDL_Surface* surface, const std::string& pngPath, std::string& err
 }  // namespace
 
 bool renderStageToPng(rt::Runtime& rt, const std::string& fontFile, const std::string& pngPath,
-                      std::string& error) {
-    const int w = static_cast<int>(rt::Runtime::kStageWidth), h = static_cast<int>(rt::Runtime::kStageHeight);
+                      std::string& error, int scale) {
+    const int w = static_cast<int>(rt::Runtime::kStageWidth) * scale;
+    const int h = static_cast<int>(rt::Runtime::kStageHeight) * scale;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, platform::kSurfaceFormat), SDL_FreeSurface);
     if (!surface) {

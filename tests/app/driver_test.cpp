@@ -105,6 +105,24 @@ TEST_F(GameTest, ScreenshotWritesThroughNoLink) {
     }
 }
 
+// A screenshot at a scale is the stage at that multiple of 800 x 480, as a denser screen shows it.
+TEST_F(GameTest, ScreenshotAtAScaleIsThatMultipleOfTheStage) {
+    const auto shot = temp->path() / "shot2.png";
+    launch();
+    play(std::string(kPastSplash) + "screenshot " + shot.string() + " 2\n");
+    std::ifstream in(shot, std::ios::binary);
+    std::string head(24, '\0');
+    in.read(head.data(), 24);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
+               (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 1600u);  // the PNG header's width and height
+    EXPECT_EQ(be32(20), 960u);
+    EXPECT_EQ(failureOf("screenshot " + shot.string() + " 5\n"),
+              "line 1: usage: screenshot FILE.png [SCALE] (SCALE: 1 to 4 times 800 x 480)");
+}
+
 // The exit dialog's button ends the application, and with it the run.
 TEST_F(GameTest, EndingTheApplicationEndsTheScript) {
     launch();
