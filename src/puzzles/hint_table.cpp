@@ -166,7 +166,7 @@ const std::vector<HintStep>& hintSteps() {
         {K::Find, W, {"chain_taken"}, {"colordone"}, "The workshop chest is open.", "Open it and take the chain."},
         {K::Read, B, {"click31"}, {"chain_taken"}, "The chain carries a tag.", "Tap the chain in your bar and read its tag."},
         {K::Open, G, {"puzzle1"}, {"click31"}, "The greenhouse board box opens on a colour board.",
-         "Zoom in on the board and make every cell green (colour 4) within 8 moves."},
+         "Tap a cell, wait while its joined cells light up, then tap a cell of the new colour: all green (4) in 8 moves."},
         {K::Find, G, {"clue_taken", "mobile_taken"}, {"puzzle1"}, "The board box is open.", "Open it and take the clue and the mobile phone."},
         {K::Use, B, {"click29"}, {"clue_taken", "lens_taken"}, "The clue's print is too small to read.",
          "Tap the clue in your bar, lift its cover, then drag the lens onto it."},
