@@ -11,17 +11,7 @@ the bar's size. Run it from anywhere: python3 scripts/art/items.py
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "svg")
-INK = "#1e1a18"
-
-
-def hexrgb(c):
-    return [int(c[i:i + 2], 16) for i in (1, 3, 5)]
-
-
-def mix(c, other, t):
-    a, b = hexrgb(c), hexrgb(other)
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(a, b))
+from svg_base import INK, SVG_ROOT as ROOT, mix, num as n
 
 
 def light(c, t=0.35):
@@ -31,11 +21,6 @@ def light(c, t=0.35):
 def dark(c, t=0.3):
     return mix(c, "#000000", t)
 
-
-def n(v):
-    """A coordinate with at most one decimal."""
-    v = round(v, 1)
-    return str(int(v)) if v == int(v) else str(v)
 
 
 class Pic:

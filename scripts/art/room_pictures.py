@@ -9,22 +9,7 @@ rounded to one decimal so the files stay small and byte-identical from run to ru
 
 import os
 
-INK = "#1e1a18"
-
-
-def _num(v):
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else str(r)
-
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(c1, c2, t):
-    a, b = _rgb(c1), _rgb(c2)
-    return "#" + "".join("%02x" % round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+from svg_base import INK, mix, num as _num  # noqa: F401 (INK is the kit's too)
 
 
 def tint(c, t=0.3):

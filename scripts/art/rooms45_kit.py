@@ -6,21 +6,7 @@ light from the upper left.
 """
 import os
 
-INK = "#1e1a18"
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "svg")
-
-
-def n(v):
-    """A coordinate with at most one decimal."""
-    v = round(float(v), 1)
-    return str(int(v)) if v == int(v) else str(v)
-
-
-def mix(a, b, t):
-    """Colour a moved towards colour b by t (0..1)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(pa, pb))
+from svg_base import INK, SVG_ROOT as ROOT, mix, num as n  # noqa: F401 (INK and mix are the kit's too)
 
 
 def tint(c, t=0.25):

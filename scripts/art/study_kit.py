@@ -3,20 +3,7 @@ groups with transforms, linear and radial gradients in user space), with the sha
 the warm near-black outline, round joins, soft shadows and white highlights."""
 import os
 
-INK = "#1e1a18"
-
-
-def num(v):
-    """Whole numbers as such, others to one decimal: small files, stable output."""
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else str(r)
-
-
-def mix(a, b, t):
-    """Colour a moved towards colour b by t (0..1)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(pa, pb))
+from svg_base import INK, mix, num  # noqa: F401 (the kit's own names for the drawings)
 
 
 def light(c, t=0.25):

@@ -4,27 +4,11 @@ Only what the game's loader draws is written: shapes, groups with transforms and
 gradients in user-space units. Numbers are rounded to one decimal so the files stay small and
 stable from run to run.
 """
-from pathlib import Path
+from svg_base import INK, SVG_ROOT as ROOT, mix, num as n  # noqa: F401 (INK is the kit's too)
 
-INK = "#1e1a18"          # outline colour of every thing
 SNOW = "#f4f8fb"
 NIGHT_TOP, NIGHT_BOTTOM = "#1c2a3a", "#0f1a26"
 GOLD = "#e8b64c"
-
-ROOT = Path(__file__).resolve().parents[2] / "assets" / "svg"
-
-
-def n(v):
-    """A coordinate as written: whole numbers bare, the rest to one decimal."""
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else str(r)
-
-
-def mix(a, b, t):
-    """Colour a blended toward b by t (0..1), both '#rrggbb'."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
 
 
 def lighter(c, t=0.35):
